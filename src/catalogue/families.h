@@ -1,0 +1,12 @@
+#pragma once
+
+#include "scale_entry.h"
+
+#include <vector>
+
+namespace tonvista {
+
+// One data file per scale family.
+std::vector<ScaleEntry> majorModes();
+
+} // namespace tonvista

@@ -1,0 +1,95 @@
+// The folder "Major Scale Modes".
+#include "families.h"
+
+namespace tonvista {
+
+std::vector<ScaleEntry> majorModes()
+{
+    std::vector<ScaleEntry> scales;
+
+    scales.push_back(makeScale(
+        {.displayOp = "Ionian",
+         .printOp = "prionian",
+         .entryText = "Ionian (Major)",
+         .folder = "Major Scale Modes",
+         .pattern = "1-2-3-4-5-6-7",
+         .title = "Major",
+         .pitchSet = {0, 2, 4, 5, 7, 9, 11},
+         .midiFolder = "major",
+         .midiStem = "ionian"},
+        {
+            {.key = C, .scaleLabel = "C Ionian (Major)"},
+            {.key = Fis, .notesLabel = "F#-G#-A#-B-C#-D#-F"},
+            {.key = G, .notesLabel = "G-A-B-C-D-E-F#"},
+            {.key = Gis, .notesLabel = "G#-A#-C-C#-D#-F-G"},
+            {.key = A, .notesLabel = "A-B-C#-D-E-F#-G#"},
+            {.key = Ais, .notesLabel = "A#-C-D-D#-F-G-A"},
+            {.key = B, .notesLabel = "B-C#-D#-E-F#-G#-A#"},
+        },
+        {
+            // Printing Ionian from D upwards also sets what "Play scale" plays.
+            {.key = D, .midiPath = "midi/major/ionian-d.mid"},
+            {.key = Dis, .midiPath = "midi/major/ionian-dis.mid"},
+            {.key = E, .midiPath = "midi/major/ionian-e.mid"},
+            {.key = F, .midiPath = "midi/major/ionian-f.mid"},
+            {.key = Fis, .midiPath = "midi/major/ionian-fis.mid"},
+            {.key = G, .midiPath = "midi/major/ionian-g.mid"},
+            {.key = Gis, .midiPath = "midi/major/ionian-gis.mid"},
+            {.key = A, .midiPath = "midi/major/ionian-a.mid"},
+            {.key = Ais, .midiPath = "midi/major/ionian-ais.mid"},
+            {.key = B, .midiPath = "midi/major/ionian-b.mid"},
+        }));
+
+    scales.push_back(makeScale(
+        {.displayOp = "Dorian",
+         .printOp = "prdorian",
+         .entryText = "Dorian",
+         .folder = "Major Scale Modes",
+         .pattern = "1-2-b3-4-5-6-b7",
+         .title = "Dorian",
+         .pitchSet = {0, 2, 3, 5, 7, 9, 10},
+         .midiFolder = "major",
+         .midiStem = "dorian"},
+        {
+            {.key = Cis, .notesLabel = "C#-D#-E-F#-G#-A#-B"},
+            {.key = Dis, .notesLabel = "D#-F-F#-G#-A#-C-C#"},
+            {.key = Fis, .notesLabel = "F#-G#-A-B-C#-D#-E"},
+            {.key = A, .notesLabel = "A-B-C-D-E-F#-G"},
+            {.key = Ais, .notesLabel = "A#-C-C#-D#-F-G-G#"},
+            {.key = B, .notesLabel = "B-C#-D-E-F#-G#-A"},
+        }));
+
+    scales.push_back(makeScale(
+        {.displayOp = "Phrygian",
+         .printOp = "prphrygian",
+         .entryText = "Phrygian",
+         .folder = "Major Scale Modes",
+         .pattern = "1,b2,b3,4,5,b6,b7",
+         .title = "Phrygian",
+         .pitchSet = {0, 1, 3, 5, 7, 8, 10},
+         .midiFolder = "major",
+         .midiStem = "phrygian"},
+        {
+            {.key = Cis, .notesLabel = "C#-D-E-F#-G#-A-B"},
+            {.key = Dis, .notesLabel = "D#-E-F#-G#-A#-B-C#"},
+            {.key = Fis, .notesLabel = "F#-G-A-B-C#-D-E"},
+        }));
+
+    scales.push_back(makeScale(
+        {.displayOp = "Lydian",
+         .printOp = "prlydian",
+         .entryText = "Lydian",
+         .folder = "Major Scale Modes",
+         .pattern = "1,2,3,#4,5,6,7",
+         .title = "Lydian",
+         .pitchSet = {0, 2, 4, 6, 7, 9, 11},
+         .midiFolder = "major",
+         .midiStem = "lydian"},
+        {
+            {.key = Dis, .notesLabel = "D#-F-G-A-A#-C-D"},
+        }));
+
+    return scales;
+}
+
+} // namespace tonvista
