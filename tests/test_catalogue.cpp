@@ -1,5 +1,6 @@
 // The catalogue's data: exact rows, the rule checks over every row, and the dispatch tables.
 #include "catalogue.h"
+#include "exact_rows.h"
 
 #include <QTest>
 
@@ -8,19 +9,9 @@
 #include <sstream>
 
 using namespace tonvista;
+using namespace tonvista::testing;
 
 namespace {
-
-std::string markerList(const std::vector<Marker> &markers, std::string_view prefix)
-{
-    std::string out;
-    for (const auto &m : markers) {
-        if (!out.empty())
-            out += ' ';
-        out += markerName(prefix, m);
-    }
-    return out;
-}
 
 std::set<int> notesOf(const std::string &label)
 {
@@ -57,13 +48,12 @@ struct AllowedDeparture {
 };
 
 // Rows the catalogue keeps although they break a rule check, each with its reason.
-const AllowedDeparture kAllowed[] = {
-    {"", -1, Check::Markers}, // placeholder so the table is never empty
+const std::vector<AllowedDeparture> kAllowed = {
 };
 
 bool allowed(const ScaleEntry &scale, int key, Check check)
 {
-    return std::any_of(std::begin(kAllowed), std::end(kAllowed), [&](const AllowedDeparture &a) {
+    return std::any_of(kAllowed.begin(), kAllowed.end(), [&](const AllowedDeparture &a) {
         return a.displayOp == scale.displayOp && (a.key == -1 || a.key == key) && a.check == check;
     });
 }
@@ -118,13 +108,7 @@ void TestCatalogue::markerNames()
 
 void TestCatalogue::exactDisplayRows_data()
 {
-    QTest::addColumn<QString>("op");
-    QTest::addColumn<QString>("key");
-    QTest::addColumn<QString>("pattern");
-    QTest::addColumn<QString>("scaleLabel");
-    QTest::addColumn<QString>("notesLabel");
-    QTest::addColumn<QString>("midiPath");
-    QTest::addColumn<QString>("markers");
+    addDisplayRowColumns();
 
     QTest::newRow("Ionian C") << "Ionian" << "C" << "1-2-3-4-5-6-7" << "C Ionian (Major)" << "C-D-E-F-G-A-B-C"
                               << "midi/major/ionian-c.mid"
@@ -173,33 +157,12 @@ void TestCatalogue::exactDisplayRows_data()
 
 void TestCatalogue::exactDisplayRows()
 {
-    QFETCH(QString, op);
-    QFETCH(QString, key);
-    QFETCH(QString, pattern);
-    QFETCH(QString, scaleLabel);
-    QFETCH(QString, notesLabel);
-    QFETCH(QString, midiPath);
-    QFETCH(QString, markers);
-
-    const ScaleEntry *scale = scaleByDisplayOp(op.toStdString());
-    QVERIFY(scale);
-    QCOMPARE(QString::fromStdString(scale->pattern), pattern);
-    const auto *row = rowForKey(scale->displayRows, key.toStdString());
-    QVERIFY(row);
-    QCOMPARE(QString::fromStdString(row->scaleLabel), scaleLabel);
-    QCOMPARE(QString::fromStdString(row->notesLabel.value_or("<none>")), notesLabel);
-    QCOMPARE(QString::fromStdString(row->midiPath.value_or("<none>")), midiPath);
-    QCOMPARE(QString::fromStdString(markerList(row->markers, "draw")), markers);
+    verifyDisplayRow();
 }
 
 void TestCatalogue::exactPrintRows_data()
 {
-    QTest::addColumn<QString>("op");
-    QTest::addColumn<QString>("key");
-    QTest::addColumn<QString>("scaleLabel");
-    QTest::addColumn<QString>("notesLabel");
-    QTest::addColumn<QString>("midiPath");
-    QTest::addColumn<QString>("markers");
+    addPrintRowColumns();
 
     QTest::newRow("prionian C") << "prionian" << "C" << "C Ionian (Major)" << "C-D-E-F-G-A-B-C" << "<none>"
                                 << "printcroot printd printe printf printg printa printb";
@@ -232,25 +195,7 @@ void TestCatalogue::exactPrintRows_data()
 
 void TestCatalogue::exactPrintRows()
 {
-    QFETCH(QString, op);
-    QFETCH(QString, key);
-    QFETCH(QString, scaleLabel);
-    QFETCH(QString, notesLabel);
-    QFETCH(QString, midiPath);
-    QFETCH(QString, markers);
-
-    const ScaleEntry *scale = scaleByPrintOp(op.toStdString());
-    QVERIFY(scale);
-    const auto *row = rowForKey(scale->printRows, key.toStdString());
-    QVERIFY(row);
-    QCOMPARE(QString::fromStdString(row->scaleLabel), scaleLabel);
-    QCOMPARE(QString::fromStdString(row->notesLabel.value_or("<none>")), notesLabel);
-    QCOMPARE(QString::fromStdString(row->midiPath.value_or("<none>")), midiPath);
-    QCOMPARE(QString::fromStdString(markerList(row->markers, "print")), markers);
-    QVERIFY(row->canvas == RepaintTarget::PrintCanvas);
-    QVERIFY(row->labels == LabelWindow::Print);
-    QVERIFY(row->hide);
-    QVERIFY(row->print);
+    verifyPrintRow();
 }
 
 void TestCatalogue::everyRowAgreesWithItsScale()
