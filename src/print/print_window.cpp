@@ -1,0 +1,74 @@
+#include "print_window.h"
+
+#include "canvas_demo.h"
+
+#include <QLabel>
+#include <QPainter>
+
+namespace tonvista {
+
+namespace {
+
+struct FixedLabel {
+    const char *text;
+    int left, top;
+};
+
+// String names beside the grid (low E first) and fret numerals under it; each 20 by 20.
+constexpr FixedLabel kFixedLabels[] = {
+    {"E", 35, 206}, {"A", 35, 176},  {"D", 35, 146},   {"G", 35, 116},   {"B", 35, 80},     {"E", 35, 50},
+    {"III", 178, 230}, {"V", 280, 230}, {"VII", 378, 230}, {"IX", 480, 230}, {"XII", 629, 230},
+};
+
+QLabel *makeLabel(QWidget *parent, const QString &text, const QRect &geometry, bool bold, int pointSize = 0)
+{
+    auto *label = new QLabel(text, parent);
+    QFont font = label->font();
+    font.setBold(bold);
+    if (pointSize > 0)
+        font.setPointSize(pointSize);
+    label->setFont(font);
+    label->setGeometry(geometry);
+    return label;
+}
+
+} // namespace
+
+PrintWindow::PrintWindow(QWidget *parent) : QWidget(parent, Qt::Window)
+{
+    setWindowTitle(QStringLiteral("Untitled"));
+    resize(800, 400);
+    setMinimumSize(64, 64);
+    canvasDemo1_ = new CanvasDemo(this);
+    canvasDemo1_->setGeometry(0, 0, 800, 400);
+    int n = 0;
+    for (const auto &fixed : kFixedLabels) {
+        auto *label = makeLabel(canvasDemo1_, QString::fromLatin1(fixed.text), {fixed.left, fixed.top, 20, 20}, true);
+        label->setObjectName(QStringLiteral("Label%1").arg(++n));
+    }
+    scalefield_ = makeLabel(canvasDemo1_, {}, {59, 268, 318, 40}, true, 16);
+    scalefield_->setObjectName(QStringLiteral("scalefield"));
+    notesfield_ = makeLabel(canvasDemo1_, {}, {59, 320, 197, 20}, false);
+    notesfield_->setObjectName(QStringLiteral("notesfield"));
+}
+
+void PrintWindow::paintContent(QPainter &painter) const
+{
+    painter.save();
+    painter.drawImage(0, 0, canvasDemo1_->picture());
+    for (const QLabel *label : canvasDemo1_->findChildren<QLabel *>()) {
+        QFont font = label->font();
+        // Pixel sizes keep the text at window proportions in a scaled painter.
+        font.setPixelSize(QFontInfo(label->font()).pixelSize());
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        QRect box = label->geometry();
+        // The notes label may hold ten names; on paper it shows its whole text.
+        if (label == notesfield_)
+            box.setWidth(800 - box.left());
+        painter.drawText(box, Qt::AlignLeft | Qt::AlignVCenter, label->text());
+    }
+    painter.restore();
+}
+
+} // namespace tonvista

@@ -1,0 +1,424 @@
+// The main window through its real widgets: start-up, the lists, viewing scales on the fretboard.
+#include "backdrop_canvas.h"
+#include "catalogue.h"
+#include "fretboard.h"
+#include "player.h"
+#include "print_dialogs.h"
+#include "window1.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+
+using namespace tonvista;
+
+namespace {
+
+class NoPlayer : public PlayerLauncher {
+public:
+    void start(const QString &, const QStringList &, const QString &) override {}
+};
+
+class NoPrinting : public PrintDialogs {
+public:
+    void warnLandscape() override {}
+    bool pageSetup(QPrinter &) override { return false; }
+    bool printerDialog(QPrinter &) override { return false; }
+};
+
+} // namespace
+
+class TestWindow1 : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void startsEmpty();
+    void menus();
+    void foldersExpandIntoTheirEntries();
+    void clicksDisableAndViewEnablesPlayAndPrint_data();
+    void clicksDisableAndViewEnablesPlayAndPrint();
+    void viewShowsLabelsAndPlay_data();
+    void viewShowsLabelsAndPlay();
+    void dotsMatchTheRowAtEveryPosition_data();
+    void dotsMatchTheRowAtEveryPosition();
+    void anotherKeyLeavesNoDotOfTheFirst();
+    void dotsSurviveARepaint();
+    void nothingButThePatternChangesWithoutAKey();
+    void folderOrNothingSelectedChangesNothing();
+    void returnKeyViews();
+    void catalogueListStretchesWithTheWindow();
+
+private:
+    void selectKey(const QString &key);
+    void selectEntry(const QString &folder, const QString &entry);
+    QTreeWidgetItem *folderItem(const QString &folder) const;
+    QImage fretboardImage() const;
+
+    NoPlayer player_;
+    NoPrinting printing_;
+    Window1 *window_ = nullptr;
+};
+
+void TestWindow1::init()
+{
+    window_ = new Window1(player_, printing_);
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_));
+}
+
+void TestWindow1::cleanup()
+{
+    delete window_;
+    window_ = nullptr;
+}
+
+QTreeWidgetItem *TestWindow1::folderItem(const QString &folder) const
+{
+    const auto found = window_->ListBox2()->findItems(folder, Qt::MatchExactly);
+    return found.isEmpty() ? nullptr : found.first();
+}
+
+void TestWindow1::selectKey(const QString &key)
+{
+    QListWidget *list = window_->Listbox1();
+    QListWidgetItem *item = list->findItems(key, Qt::MatchExactly).value(0);
+    QVERIFY(item);
+    list->scrollToItem(item);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+    QVERIFY(item->isSelected());
+}
+
+void TestWindow1::selectEntry(const QString &folder, const QString &entry)
+{
+    QTreeWidget *tree = window_->ListBox2();
+    QTreeWidgetItem *folderRow = folderItem(folder);
+    QVERIFY(folderRow);
+    folderRow->setExpanded(true);
+    QTreeWidgetItem *target = folderRow;
+    if (!entry.isEmpty()) {
+        target = nullptr;
+        for (int i = 0; i < folderRow->childCount(); ++i) {
+            if (folderRow->child(i)->text(0) == entry)
+                target = folderRow->child(i);
+        }
+        QVERIFY2(target, qPrintable(entry));
+    }
+    tree->scrollToItem(target);
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(target).center());
+    QVERIFY(target->isSelected());
+}
+
+QImage TestWindow1::fretboardImage() const
+{
+    return window_->Canvas1()->grab().toImage();
+}
+
+void TestWindow1::startsEmpty()
+{
+    const auto windows = QApplication::topLevelWidgets();
+    QCOMPARE(std::count_if(windows.begin(), windows.end(), [](QWidget *w) { return qobject_cast<Window1 *>(w); }), 1);
+    QCOMPARE(window_->windowTitle(), QStringLiteral("Tonvista"));
+    QCOMPARE(window_->centralWidget()->size(), QSize(1087, 450));
+    QCOMPARE(window_->Canvas1()->geometry(), QRect(43, 46, 1031, 169));
+    QVERIFY(!window_->Canvas1()->backdrop().isNull());
+    QCOMPARE(window_->Canvas1()->backdrop().size(), QSize(1031, 169));
+
+    QCOMPARE(window_->Listbox1()->count(), 12);
+    for (int k = 0; k < 12; ++k)
+        QCOMPARE(window_->Listbox1()->item(k)->text().toStdString(), std::string(KeyText(k)));
+    QVERIFY(window_->Listbox1()->selectedItems().isEmpty());
+
+    QTreeWidget *tree = window_->ListBox2();
+    QCOMPARE(tree->topLevelItemCount(), 10);
+    for (int i = 0; i < 10; ++i) {
+        QCOMPARE(tree->topLevelItem(i)->text(0).toStdString(), std::string(catalogueFolders()[i].text));
+        QVERIFY(!tree->topLevelItem(i)->isExpanded());
+        QCOMPARE(tree->topLevelItem(i)->childCount(), 0);
+    }
+    QVERIFY(tree->selectedItems().isEmpty());
+
+    QVERIFY(window_->ScaleField()->text().isEmpty());
+    QVERIFY(window_->NotesField()->text().isEmpty());
+    QVERIFY(window_->Patternfield()->text().isEmpty());
+    QVERIFY(window_->ViewScaleBtn()->isEnabled());
+    QVERIFY(!window_->PlayBtn()->isEnabled());
+    QVERIFY(!window_->PrintBtn()->isEnabled());
+    QVERIFY(window_->play().isEmpty());
+
+    // Keyboard order: View scale, the key list, the catalogue list, Play scale, Print scale.
+    window_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_));
+    window_->ViewScaleBtn()->setFocus();
+    const QList<QWidget *> order = {window_->Listbox1(), window_->ListBox2(), window_->PlayBtn(), window_->PrintBtn()};
+    window_->PlayBtn()->setEnabled(true); // disabled buttons take no focus
+    window_->PrintBtn()->setEnabled(true);
+    for (QWidget *next : order) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), next);
+    }
+    QVERIFY(window_->Canvas1()->focusPolicy() == Qt::NoFocus);
+}
+
+void TestWindow1::menus()
+{
+    QMenuBar *bar = window_->menuBar();
+    const auto menus = bar->actions();
+    QCOMPARE(menus.size(), 3);
+    const QStringList menuTexts = {"&File", "&Tools", "&Help"};
+    const QList<QStringList> items = {{"&Quit"}, {"&Guitar tuner"}, {"&Info", "&About"}};
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(menus[i]->text(), menuTexts[i]);
+        QStringList texts;
+        for (QAction *item : menus[i]->menu()->actions())
+            texts << item->text();
+        QCOMPARE(texts, items[i]);
+    }
+    auto *quit = bar->findChild<QAction *>(QStringLiteral("FileQuit"));
+    QVERIFY(quit);
+    QCOMPARE(quit->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
+    auto *about = bar->findChild<QAction *>(QStringLiteral("HelpAbout"));
+    QVERIFY(about);
+    about->trigger(); // does nothing, and must not fail
+    QCOMPARE(QApplication::topLevelWidgets().size() >= 1, true);
+}
+
+void TestWindow1::foldersExpandIntoTheirEntries()
+{
+    QTreeWidgetItem *exotic = folderItem(QStringLiteral("Exotic Scales"));
+    QVERIFY(exotic);
+    const QStringList expected = {"Hungarian Minor", "Hungarian Major", "Phrygian Dominant", "Neapolitan Minor",
+                                  "Neapolitan Major", "Enigmatic", "Eight Tone Spanish", "Balinese",
+                                  "Oriental", "Prometheus", "Symmetrical", "Major Locrian"};
+    for (int round = 0; round < 2; ++round) {
+        exotic->setExpanded(true);
+        QStringList shown;
+        for (int i = 0; i < exotic->childCount(); ++i)
+            shown << exotic->child(i)->text(0);
+        QCOMPARE(shown, expected);
+        exotic->setExpanded(false);
+        QCOMPARE(exotic->childCount(), 0);
+    }
+    QTreeWidgetItem *japanese = folderItem(QStringLiteral("Japanese Scales"));
+    japanese->setExpanded(true);
+    QCOMPARE(japanese->childCount(), 8);
+    QCOMPARE(japanese->child(0)->text(0), QStringLiteral("Japanese (In Sen)"));
+    QCOMPARE(japanese->child(7)->text(0), QStringLiteral("Hon Kumoi Shiouzhi"));
+}
+
+void TestWindow1::clicksDisableAndViewEnablesPlayAndPrint_data()
+{
+    QTest::addColumn<QString>("clicked"); // a key, a folder or an entry
+    QTest::newRow("key") << "key";
+    QTest::newRow("folder") << "folder";
+    QTest::newRow("entry") << "entry";
+    QTest::newRow("same entry again") << "same entry";
+}
+
+void TestWindow1::clicksDisableAndViewEnablesPlayAndPrint()
+{
+    QFETCH(QString, clicked);
+    selectKey(QStringLiteral("D"));
+    selectEntry(QStringLiteral("Major Scale Modes"), QStringLiteral("Dorian"));
+    QTest::mouseClick(window_->ViewScaleBtn(), Qt::LeftButton);
+    QVERIFY(window_->PlayBtn()->isEnabled());
+    QVERIFY(window_->PrintBtn()->isEnabled());
+
+    if (clicked == "key")
+        selectKey(QStringLiteral("E"));
+    else if (clicked == "folder")
+        selectEntry(QStringLiteral("Blues Scales"), {});
+    else if (clicked == "entry")
+        selectEntry(QStringLiteral("Major Scale Modes"), QStringLiteral("Lydian"));
+    else
+        selectEntry(QStringLiteral("Major Scale Modes"), QStringLiteral("Dorian"));
+    QVERIFY(!window_->PlayBtn()->isEnabled());
+    QVERIFY(!window_->PrintBtn()->isEnabled());
+    // The labels keep what the last view showed.
+    QCOMPARE(window_->ScaleField()->text(), QStringLiteral("D Dorian"));
+}
+
+void TestWindow1::viewShowsLabelsAndPlay_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<QString>("scale");
+    QTest::addColumn<QString>("notes");
+    QTest::addColumn<QString>("play");
+    QTest::newRow("Ionian C") << "Ionian (Major)" << "C" << "1-2-3-4-5-6-7" << "C Ionian (Major)" << "C-D-E-F-G-A-B-C"
+                              << "midi/major/ionian-c.mid";
+    QTest::newRow("Ionian D") << "Ionian (Major)" << "D" << "1-2-3-4-5-6-7" << "D Major" << "D-E-F#-G-A-B-C#-D"
+                              << "midi/major/ionian-d.mid";
+    QTest::newRow("Dorian B") << "Dorian" << "B" << "1-2-b3-4-5-6-b7" << "B Dorian" << "B-C#-D-E-F#-G#-A"
+                              << "midi/major/dorian-b.mid";
+    QTest::newRow("Phrygian F") << "Phrygian" << "F" << "1,b2,b3,4,5,b6,b7" << "F Phrygian" << "F-F#-G#-A#-C-C#-D#-F"
+                                << "midi/major/phrygian-f.mid";
+    QTest::newRow("Lydian D#") << "Lydian" << "D#/Eb" << "1,2,3,#4,5,6,7" << "D# Lydian" << "D#-F-G-A-A#-C-D"
+                               << "midi/major/lydian-dis.mid";
+}
+
+void TestWindow1::viewShowsLabelsAndPlay()
+{
+    QFETCH(QString, entry);
+    QFETCH(QString, key);
+    QFETCH(QString, pattern);
+    QFETCH(QString, scale);
+    QFETCH(QString, notes);
+    QFETCH(QString, play);
+    selectKey(key);
+    selectEntry(QStringLiteral("Major Scale Modes"), entry);
+    QTest::mouseClick(window_->ViewScaleBtn(), Qt::LeftButton);
+    QCOMPARE(window_->Patternfield()->text(), pattern);
+    QCOMPARE(window_->ScaleField()->text(), scale);
+    QCOMPARE(window_->NotesField()->text(), notes);
+    QCOMPARE(window_->play(), play);
+}
+
+void TestWindow1::dotsMatchTheRowAtEveryPosition_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("key");
+    QTest::newRow("Ionian G#") << "Ionian (Major)" << "G#/Ab";
+    QTest::newRow("Dorian C") << "Dorian" << "C";
+    QTest::newRow("Phrygian E") << "Phrygian" << "E";
+    QTest::newRow("Lydian A#") << "Lydian" << "A#/Bb";
+}
+
+void TestWindow1::dotsMatchTheRowAtEveryPosition()
+{
+    QFETCH(QString, entry);
+    QFETCH(QString, key);
+    selectKey(key);
+    selectEntry(QStringLiteral("Major Scale Modes"), entry);
+    QTest::mouseClick(window_->ViewScaleBtn(), Qt::LeftButton);
+
+    const ScaleEntry *scale = scaleToView(entry.toStdString());
+    QVERIFY(scale);
+    const ScaleKeyRow *row = rowForKey(scale->displayRows, key.toStdString());
+    QVERIFY(row);
+    std::map<int, bool> expected; // pitch class to root flag; the later marker wins
+    for (const Marker &m : row->markers)
+        expected[m.pitch] = m.root;
+
+    const QImage shown = fretboardImage();
+    const QImage backdrop = window_->Canvas1()->backdrop().toImage();
+    int checked = 0;
+    for (int string = 0; string < fretboard::kStrings; ++string) {
+        for (int fret = 0; fret < fretboard::kFrets; ++fret) {
+            const QPoint centre = fretboard::dotBox({string, fret}).center();
+            const int pitch = transpose(fretboard::kOpenPitch[string], fret);
+            const QRgb colour = shown.pixel(centre) & 0xFFFFFF;
+            const auto it = expected.find(pitch);
+            const QString where = QStringLiteral("string %1 fret %2").arg(string).arg(fret);
+            if (it == expected.end())
+                QVERIFY2(colour == (backdrop.pixel(centre) & 0xFFFFFF), qPrintable(where));
+            else
+                QVERIFY2(colour == (it->second ? fretboard::kRootColour : fretboard::kScaleNoteColour),
+                         qPrintable(where));
+            ++checked;
+        }
+    }
+    QCOMPARE(checked, 78);
+}
+
+void TestWindow1::anotherKeyLeavesNoDotOfTheFirst()
+{
+    selectKey(QStringLiteral("C"));
+    selectEntry(QStringLiteral("Major Scale Modes"), QStringLiteral("Ionian (Major)"));
+    QTest::mouseClick(window_->ViewScaleBtn(), Qt::LeftButton);
+    selectKey(QStringLiteral("C#/Db"));
+    QTest::mouseClick(window_->ViewScaleBtn(), Qt::LeftButton);
+    // C Major and C# Major share only C and F; D, E, G, A, B positions must show the bare picture.
+    const QImage shown = fretboardImage();
+    const QImage backdrop = window_->Canvas1()->backdrop().toImage();
+    for (int pitch : {D, E, G, A, B}) {
+        for (const auto &position : fretboard::positionsOf(pitch)) {
+            const QPoint centre = fretboard::dotBox(position).center();
+            QCOMPARE(shown.pixel(centre), backdrop.pixel(centre));
+        }
+    }
+    QCOMPARE(window_->ScaleField()->text(), QStringLiteral("C# Major"));
+}
+
+void TestWindow1::dotsSurviveARepaint()
+{
+    selectKey(QStringLiteral("E"));
+    selectEntry(QStringLiteral("Major Scale Modes"), QStringLiteral("Phrygian"));
+    QTest::mouseClick(window_->ViewScaleBtn(), Qt::LeftButton);
+    window_->showMinimized();
+    window_->showNormal();
+    window_->resize(window_->width() + 50, window_->height());
+    window_->Canvas1()->repaint();
+    const QImage shown = fretboardImage();
+    for (const auto &position : fretboard::positionsOf(E))
+        QCOMPARE(shown.pixel(fretboard::dotBox(position).center()) & 0xFFFFFF, fretboard::kRootColour);
+    for (const auto &position : fretboard::positionsOf(F))
+        QCOMPARE(shown.pixel(fretboard::dotBox(position).center()) & 0xFFFFFF, fretboard::kScaleNoteColour);
+}
+
+void TestWindow1::nothingButThePatternChangesWithoutAKey()
+{
+    selectKey(QStringLiteral("A"));
+    selectEntry(QStringLiteral("Major Scale Modes"), QStringLiteral("Dorian"));
+    QTest::mouseClick(window_->ViewScaleBtn(), Qt::LeftButton);
+    const QImage before = fretboardImage();
+    window_->Listbox1()->clearSelection();
+    selectEntry(QStringLiteral("Major Scale Modes"), QStringLiteral("Lydian"));
+    QTest::mouseClick(window_->ViewScaleBtn(), Qt::LeftButton);
+    QCOMPARE(window_->Patternfield()->text(), QStringLiteral("1,2,3,#4,5,6,7"));
+    QCOMPARE(window_->ScaleField()->text(), QStringLiteral("A Dorian"));
+    QCOMPARE(window_->NotesField()->text(), QStringLiteral("A-B-C-D-E-F#-G"));
+    QCOMPARE(window_->play(), QStringLiteral("midi/major/dorian-a.mid"));
+    QCOMPARE(fretboardImage(), before);
+}
+
+void TestWindow1::folderOrNothingSelectedChangesNothing()
+{
+    selectKey(QStringLiteral("G"));
+    selectEntry(QStringLiteral("Major Scale Modes"), QStringLiteral("Ionian (Major)"));
+    QTest::mouseClick(window_->ViewScaleBtn(), Qt::LeftButton);
+    const QImage before = fretboardImage();
+    const QString pattern = window_->Patternfield()->text();
+
+    selectEntry(QStringLiteral("Harmonic Scales"), {});
+    QTest::mouseClick(window_->ViewScaleBtn(), Qt::LeftButton);
+    QVERIFY(window_->PlayBtn()->isEnabled());
+    QVERIFY(window_->PrintBtn()->isEnabled());
+    QCOMPARE(window_->Patternfield()->text(), pattern);
+    QCOMPARE(window_->ScaleField()->text(), QStringLiteral("G Major"));
+    QCOMPARE(window_->play(), QStringLiteral("midi/major/ionian-g.mid"));
+    QCOMPARE(fretboardImage(), before);
+
+    window_->ListBox2()->clearSelection();
+    QTest::mouseClick(window_->ViewScaleBtn(), Qt::LeftButton);
+    QCOMPARE(window_->ScaleField()->text(), QStringLiteral("G Major"));
+    QCOMPARE(fretboardImage(), before);
+}
+
+void TestWindow1::returnKeyViews()
+{
+    selectKey(QStringLiteral("F"));
+    selectEntry(QStringLiteral("Major Scale Modes"), QStringLiteral("Lydian"));
+    window_->ListBox2()->setFocus();
+    QTest::keyClick(window_->ListBox2(), Qt::Key_Return);
+    QCOMPARE(window_->ScaleField()->text(), QStringLiteral("F Lydian"));
+    QVERIFY(window_->PlayBtn()->isEnabled());
+}
+
+void TestWindow1::catalogueListStretchesWithTheWindow()
+{
+    const QRect list = window_->ListBox2()->geometry();
+    const QRect button = window_->ViewScaleBtn()->geometry();
+    window_->resize(window_->width() + 100, window_->height() + 100);
+    QCOMPARE(window_->ListBox2()->geometry(), list.adjusted(0, 0, 100, 100));
+    QCOMPARE(window_->ViewScaleBtn()->geometry(), button);
+}
+
+QTEST_MAIN(TestWindow1)
+#include "test_window1.moc"
