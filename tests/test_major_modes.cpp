@@ -69,14 +69,16 @@ void TestMajorModes::displayRows_data()
 
     const QString locrian = "1,b2,b3,4,b5,b6,b7";
     QTest::newRow("Locrian C") << "Locrian" << "C" << locrian << "C Locrian" << "C-C#-D#-F-F#-G#-A#-C"
-                               << "midi/major/locrian-c.mid" << "drawcroot drawcis drawdis drawf drawfis drawgis drawais";
+                               << "midi/major/locrian-c.mid"
+                               << "drawcroot drawcis drawdis drawf drawfis drawgis drawais";
     QTest::newRow("Locrian D#") << "Locrian" << "D#/Eb" << locrian << "D# Locrian" << "D#-E-F#-G#-A-B-C#-D#"
                                 << "midi/major/locrian-dis.mid"
                                 << "drawdisroot drawe drawfis drawgis drawa drawb drawcis";
     QTest::newRow("Locrian E") << "Locrian" << "E" << locrian << "E Locrian" << "E-F-G-A-A#-C-D-E"
                                << "midi/major/locrian-e.mid" << "draweroot drawf drawg drawa drawais drawc drawd";
     QTest::newRow("Locrian G#") << "Locrian" << "G#/Ab" << locrian << "G# Locrian" << "G#-A-B-C#-D-E-F#-G#"
-                                << "midi/major/locrian-gis.mid" << "drawgisroot drawa drawb drawcis drawd drawe drawfis";
+                                << "midi/major/locrian-gis.mid"
+                                << "drawgisroot drawa drawb drawcis drawd drawe drawfis";
     QTest::newRow("Locrian B") << "Locrian" << "B" << locrian << "B Locrian" << "B-C-D-E-F-G-A-B"
                                << "midi/major/locrian-b.mid" << "drawbroot drawc drawd drawe drawf drawg drawa";
 }
