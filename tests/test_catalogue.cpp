@@ -282,8 +282,9 @@ void TestCatalogue::tablesAgreeWithTheFolders()
     QCOMPARE(catalogueFolders().size(), std::size_t(10));
     QCOMPARE(entries.size(), std::size_t(53));
     QCOMPARE(viewTable().size(), std::size_t(53));
+    QCOMPARE(printTable().size(), std::size_t(53));
 
-    // Every entry is tested exactly once by the view table, letter case ignored.
+    // Every entry is tested exactly once by each table, letter case ignored.
     for (auto entry : entries) {
         const auto hits = std::count_if(viewTable().begin(), viewTable().end(),
                                         [entry](const DispatchPair &p) { return equalsIgnoreCase(p.entryText, entry); });
@@ -291,7 +292,7 @@ void TestCatalogue::tablesAgreeWithTheFolders()
         const auto printHits = std::count_if(printTable().begin(), printTable().end(), [entry](const DispatchPair &p) {
             return equalsIgnoreCase(p.entryText, entry);
         });
-        QVERIFY2(printHits <= 1, std::string(entry).c_str());
+        QVERIFY2(printHits == 1, std::string(entry).c_str());
     }
 
     // A scale's entry, folder and operations are where the tables put them.
@@ -315,7 +316,8 @@ void TestCatalogue::dispatchIgnoresCase()
     QCOMPARE(scaleToPrint("DORIAN"), scaleByPrintOp("prdorian"));
     QCOMPARE(scaleToView("Major Scale Modes"), nullptr);
     QCOMPARE(scaleToView(""), nullptr);
-    QCOMPARE(scaleToPrint("Lydian Dominant"), nullptr);
+    QCOMPARE(scaleToPrint("lydian DOMINANT"), scaleByPrintOp("prlydiandominant"));
+    QCOMPARE(scaleToPrint("Melodic Minor Modes"), nullptr);
 }
 
 QTEST_APPLESS_MAIN(TestCatalogue)

@@ -91,7 +91,7 @@ constexpr std::array<DispatchPair, 53> kViewTable = {{
 }};
 
 // The print dispatch's tests, in their order.
-constexpr std::array<DispatchPair, 50> kPrintTable = {{
+constexpr std::array<DispatchPair, 53> kPrintTable = {{
     {"Ionian (Major)", "prionian"},
     {"Dorian", "prdorian"},
     {"Lydian", "prlydian"},
@@ -103,6 +103,9 @@ constexpr std::array<DispatchPair, 50> kPrintTable = {{
     {"Phrygian #6", "prphrygian6"},
     {"Lydian Augmented", "prlydianaugmented"},
     {"Mixolydian b6", "prmixolydianb6"},
+    {"Lydian Dominant", "prlydiandominant"},
+    {"Locrian #2", "prlocrian2"},
+    {"Altered (Diminished Whole Tone)", "praltered"},
     {"Chromatic", "prchromatic"},
     {"Augmented", "praugmented"},
     {"Lydian minor", "prlydianminor"},
@@ -162,7 +165,7 @@ const std::vector<ScaleEntry> &catalogue()
 {
     static const std::vector<ScaleEntry> scales = [] {
         std::vector<ScaleEntry> all;
-        for (auto family : {majorModes}) {
+        for (auto family : {majorModes, melodicMinorModes, symmetricScales, pentatonicScales}) {
             auto scales = family();
             all.insert(all.end(), std::make_move_iterator(scales.begin()), std::make_move_iterator(scales.end()));
         }

@@ -8,5 +8,8 @@ namespace tonvista {
 
 // One data file per scale family.
 std::vector<ScaleEntry> majorModes();
+std::vector<ScaleEntry> melodicMinorModes();
+std::vector<ScaleEntry> symmetricScales();
+std::vector<ScaleEntry> pentatonicScales();
 
 } // namespace tonvista

@@ -89,6 +89,48 @@ std::vector<ScaleEntry> majorModes()
             {.key = Dis, .notesLabel = "D#-F-G-A-A#-C-D"},
         }));
 
+    scales.push_back(makeScale(
+        {.displayOp = "Mixolydian",
+         .printOp = "prmixolydian",
+         .entryText = "Mixolydian",
+         .folder = "Major Scale Modes",
+         .pattern = "1,2,3,4,5,6,b7",
+         .title = "Mixolydian",
+         .pitchSet = {0, 2, 4, 5, 7, 9, 10},
+         .midiFolder = "major",
+         .midiStem = "mixolydian"},
+        {
+            {.key = Cis, .notesLabel = "C#-D#-F-F#-G#-A#-B"},
+            {.key = Dis, .notesLabel = "D#-F-G-G#-A#-C-C#"},
+            {.key = Fis, .notesLabel = "F#-G#-A#-B-C#-D#-E"},
+        }));
+
+    scales.push_back(makeScale(
+        {.displayOp = "Aeolian",
+         .printOp = "praeolian",
+         .entryText = "Aeolian (Minor)",
+         .folder = "Major Scale Modes",
+         .pattern = "1,2,b3,4,5,b6,b7",
+         .title = "Aeolian",
+         .pitchSet = {0, 2, 3, 5, 7, 8, 10},
+         .midiFolder = "major",
+         .midiStem = "aeolian"},
+        {
+            {.key = Cis, .notesLabel = "C#-D#-E-F#-G#-A-B"},
+            {.key = Fis, .notesLabel = "F#-G#-A-B-C#-D-E"},
+        }));
+
+    scales.push_back(makeScale(
+        {.displayOp = "Locrian",
+         .printOp = "prlocrian",
+         .entryText = "Locrian",
+         .folder = "Major Scale Modes",
+         .pattern = "1,b2,b3,4,b5,b6,b7",
+         .title = "Locrian",
+         .pitchSet = {0, 1, 3, 5, 6, 8, 10},
+         .midiFolder = "major",
+         .midiStem = "locrian"}));
+
     return scales;
 }
 

@@ -1,0 +1,134 @@
+// The folder "Melodic Minor Modes".
+#include "families.h"
+
+namespace tonvista {
+
+std::vector<ScaleEntry> melodicMinorModes()
+{
+    std::vector<ScaleEntry> scales;
+
+    scales.push_back(makeScale(
+        {.displayOp = "MelodicMinor",
+         .printOp = "prmelodicminor",
+         .entryText = "Melodic Minor",
+         .folder = "Melodic Minor Modes",
+         .pattern = "1,2,b3,4,5,6,7",
+         .title = "Melodic Minor",
+         .pitchSet = {0, 2, 3, 5, 7, 9, 11},
+         .midiFolder = "melodicminor",
+         .midiStem = "melodicminor"}));
+
+    scales.push_back(makeScale(
+        {.displayOp = "Phrygian6",
+         .printOp = "prphrygian6",
+         .entryText = "Phrygian #6",
+         .folder = "Melodic Minor Modes",
+         .pattern = "1,b2,b3,4,5,6,b7",
+         .title = "Phrygian #6",
+         .pitchSet = {0, 1, 3, 5, 7, 9, 10},
+         .midiFolder = "melodicminor",
+         .midiStem = "phrygian6"}));
+
+    // Lydian Augmented, Lydian Dominant and Mixolydian b6 name their seven notes without the closing root.
+    scales.push_back(makeScale(
+        {.displayOp = "LydianAugmented",
+         .printOp = "prlydianaugmented",
+         .entryText = "Lydian Augmented",
+         .folder = "Melodic Minor Modes",
+         .pattern = "1,2,3,#4,#5,6,7",
+         .title = "Lydian Augmented",
+         .pitchSet = {0, 2, 4, 6, 8, 9, 11},
+         .midiFolder = "melodicminor",
+         .midiStem = "lydianaugmented"},
+        {
+            {.key = C, .notesLabel = "C-D-E-F#-G#-A-B"},
+            {.key = Cis, .notesLabel = "C#-D#-F-G-A-A#-C"},
+            {.key = D, .notesLabel = "D-E-F#-G#-A#-B-C#"},
+            {.key = Dis, .notesLabel = "D#-F-G-A-B-C-D"},
+            {.key = E, .notesLabel = "E-F#-G#-A#-C-C#-D#"},
+            {.key = F, .notesLabel = "F-G-A-B-C#-D-E"},
+            {.key = Fis, .notesLabel = "F#-G#-A#-C-D-D#-F"},
+            {.key = G, .notesLabel = "G-A-B-C#-D#-E-F#"},
+            {.key = Gis, .notesLabel = "G#-A#-C-D-E-F-G"},
+            {.key = A, .notesLabel = "A-B-C#-D#-F-F#-G#"},
+            {.key = Ais, .notesLabel = "A#-C-D-E-F#-G-A"},
+            {.key = B, .notesLabel = "B-C#-D#-F-G-G#-A#"},
+        }));
+
+    scales.push_back(makeScale(
+        {.displayOp = "LydianDominant",
+         .printOp = "prlydiandominant",
+         .entryText = "Lydian Dominant",
+         .folder = "Melodic Minor Modes",
+         .pattern = "1,2,3,#4,5,6,b7",
+         .title = "Lydian Dominant",
+         .pitchSet = {0, 2, 4, 6, 7, 9, 10},
+         .midiFolder = "melodicminor",
+         .midiStem = "lydiandominant"},
+        {
+            {.key = C, .notesLabel = "C-D-E-F#-G-A-A#"},
+            {.key = Cis, .notesLabel = "C#-D#-F-G-G#-A#-B"},
+            {.key = D, .notesLabel = "D-E-F#-G#-A-B-C"},
+            {.key = Dis, .notesLabel = "D#-F-G-A-A#-C-C#"},
+            {.key = E, .notesLabel = "E-F#-G#-A#-B-C#-D"},
+            {.key = F, .notesLabel = "F-G-A-B-C-D-D#"},
+            {.key = Fis, .notesLabel = "F#-G#-A#-C-C#-D#-E"},
+            {.key = G, .notesLabel = "G-A-B-C#-D-E-F"},
+            {.key = Gis, .notesLabel = "G#-A#-C-D-D#-F-F#"},
+            {.key = A, .notesLabel = "A-B-C#-D#-E-F#-G"},
+            {.key = Ais, .notesLabel = "A#-C-D-E-F-G-G#"},
+            {.key = B, .notesLabel = "B-C#-D#-F-F#-G#-A"},
+        }));
+
+    // The MIDI stem drops the b of the title.
+    scales.push_back(makeScale(
+        {.displayOp = "Mixolydianb6",
+         .printOp = "prmixolydianb6",
+         .entryText = "Mixolydian b6",
+         .folder = "Melodic Minor Modes",
+         .pattern = "1,2,3,4,5,b6,b7",
+         .title = "Mixolydian b6",
+         .pitchSet = {0, 2, 4, 5, 7, 8, 10},
+         .midiFolder = "melodicminor",
+         .midiStem = "mixolydian6"},
+        {
+            {.key = C, .notesLabel = "C-D-E-F-G-G#-A#"},
+            {.key = Cis, .notesLabel = "C#-D#-F-F#-G#-A-B"},
+            {.key = D, .notesLabel = "D-E-F#-G-A-A#-C"},
+            {.key = Dis, .notesLabel = "D#-F-G-G#-A#-B-C#"},
+            {.key = E, .notesLabel = "E-F#-G#-A-B-C-D"},
+            {.key = F, .notesLabel = "F-G-A-A#-C-C#-D#"},
+            {.key = Fis, .notesLabel = "F#-G#-A#-B-C#-D-E"},
+            {.key = G, .notesLabel = "G-A-B-C-D-D#-F"},
+            {.key = Gis, .notesLabel = "G#-A#-C-C#-D#-E-F#"},
+            {.key = A, .notesLabel = "A-B-C#-D-E-F-G"},
+            {.key = Ais, .notesLabel = "A#-C-D-D#-F-F#-G#"},
+            {.key = B, .notesLabel = "B-C#-D#-E-F#-G-A"},
+        }));
+
+    scales.push_back(makeScale(
+        {.displayOp = "Locrian2",
+         .printOp = "prlocrian2",
+         .entryText = "Locrian #2",
+         .folder = "Melodic Minor Modes",
+         .pattern = "1,2,b3,4,b5,b6,b7",
+         .title = "Locrian #2",
+         .pitchSet = {0, 2, 3, 5, 6, 8, 10},
+         .midiFolder = "melodicminor",
+         .midiStem = "locrian2"}));
+
+    scales.push_back(makeScale(
+        {.displayOp = "Altered",
+         .printOp = "praltered",
+         .entryText = "Altered (Diminished Whole Tone)",
+         .folder = "Melodic Minor Modes",
+         .pattern = "1,b2,b3,b4,b5,b6,b7",
+         .title = "Altered",
+         .pitchSet = {0, 1, 3, 4, 6, 8, 10},
+         .midiFolder = "melodicminor",
+         .midiStem = "altered"}));
+
+    return scales;
+}
+
+} // namespace tonvista
