@@ -8,5 +8,7 @@ namespace tonvista {
 
 // One data file per scale family.
 std::vector<ScaleEntry> majorModes();
+std::vector<ScaleEntry> bluesScales();
+std::vector<ScaleEntry> bebopScales();
 
 } // namespace tonvista
