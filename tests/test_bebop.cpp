@@ -84,6 +84,7 @@ void TestBebop::printRows_data()
 
     QTest::newRow("prbebopmajor C") << "prbebopmajor" << "C" << "C Bebop Major" << "C-D-E-F-G-G#-A-B-C" << "<none>"
                                     << "printcroot printd printe printf printg printgis printa printb";
+    // Paper shows the notes label of the screen, without the root again.
     QTest::newRow("prbebopmajor C#") << "prbebopmajor" << "C#/Db" << "C# Bebop Major" << "C#-D#-F-F#-G#-A-A#-C"
                                      << "<none>"
                                      << "printcisroot printdis printf printfis printgis printa printais printc";
@@ -105,6 +106,7 @@ void TestBebop::printRows_data()
     QTest::newRow("prbebopdominant A") << "prbebopdominant" << "A" << "A Bebop Dominant" << "A-B-C#-D-E-F#-G-G#-A"
                                        << "<none>"
                                        << "printaroot printb printcis printd printe printfis printg printgis";
+    // Paper names the key as the screen does.
     QTest::newRow("prbebopdominant A#") << "prbebopdominant" << "A#/Bb" << "A#/Bb Bebop Dominant"
                                         << "A#-C-D-D#-F-G-G#-A-A#" << "<none>"
                                         << "printaisroot printc printd printdis printf printg printgis printa";

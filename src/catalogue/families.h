@@ -10,5 +10,6 @@ namespace tonvista {
 std::vector<ScaleEntry> majorModes();
 std::vector<ScaleEntry> bluesScales();
 std::vector<ScaleEntry> bebopScales();
+std::vector<ScaleEntry> harmonicScales();
 
 } // namespace tonvista
