@@ -11,5 +11,6 @@ std::vector<ScaleEntry> majorModes();
 std::vector<ScaleEntry> bluesScales();
 std::vector<ScaleEntry> bebopScales();
 std::vector<ScaleEntry> harmonicScales();
+std::vector<ScaleEntry> japaneseScales();
 
 } // namespace tonvista
