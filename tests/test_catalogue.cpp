@@ -49,6 +49,7 @@ struct AllowedDeparture {
 
 // Rows the catalogue keeps although they break a rule check, each with its reason.
 const std::vector<AllowedDeparture> kAllowed = {
+    {"BebopDominant", Ais, Check::ScaleLabel}, // "A#/Bb Bebop Dominant": the key list's text, not the sharp name
 };
 
 bool allowed(const ScaleEntry &scale, int key, Check check)

@@ -165,7 +165,8 @@ const std::vector<ScaleEntry> &catalogue()
 {
     static const std::vector<ScaleEntry> scales = [] {
         std::vector<ScaleEntry> all;
-        for (auto family : {majorModes, melodicMinorModes, symmetricScales, pentatonicScales}) {
+        for (auto family : {majorModes, melodicMinorModes, symmetricScales, pentatonicScales, bluesScales, bebopScales,
+                            harmonicScales, japaneseScales}) {
             auto scales = family();
             all.insert(all.end(), std::make_move_iterator(scales.begin()), std::make_move_iterator(scales.end()));
         }

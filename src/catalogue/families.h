@@ -11,5 +11,9 @@ std::vector<ScaleEntry> majorModes();
 std::vector<ScaleEntry> melodicMinorModes();
 std::vector<ScaleEntry> symmetricScales();
 std::vector<ScaleEntry> pentatonicScales();
+std::vector<ScaleEntry> bluesScales();
+std::vector<ScaleEntry> bebopScales();
+std::vector<ScaleEntry> harmonicScales();
+std::vector<ScaleEntry> japaneseScales();
 
 } // namespace tonvista
