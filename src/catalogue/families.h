@@ -8,5 +8,6 @@ namespace tonvista {
 
 // One data file per scale family.
 std::vector<ScaleEntry> majorModes();
+std::vector<ScaleEntry> exoticScales();
 
 } // namespace tonvista
