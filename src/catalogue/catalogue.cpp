@@ -162,7 +162,7 @@ const std::vector<ScaleEntry> &catalogue()
 {
     static const std::vector<ScaleEntry> scales = [] {
         std::vector<ScaleEntry> all;
-        for (auto family : {majorModes, exoticScales}) {
+        for (auto family : {majorModes, exoticScales, miscellaneousScales}) {
             auto scales = family();
             all.insert(all.end(), std::make_move_iterator(scales.begin()), std::make_move_iterator(scales.end()));
         }

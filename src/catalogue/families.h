@@ -9,5 +9,6 @@ namespace tonvista {
 // One data file per scale family.
 std::vector<ScaleEntry> majorModes();
 std::vector<ScaleEntry> exoticScales();
+std::vector<ScaleEntry> miscellaneousScales();
 
 } // namespace tonvista
