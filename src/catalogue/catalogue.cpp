@@ -166,7 +166,7 @@ const std::vector<ScaleEntry> &catalogue()
     static const std::vector<ScaleEntry> scales = [] {
         std::vector<ScaleEntry> all;
         for (auto family : {majorModes, melodicMinorModes, symmetricScales, pentatonicScales, bluesScales, bebopScales,
-                            harmonicScales, japaneseScales}) {
+                            harmonicScales, japaneseScales, exoticScales, miscellaneousScales}) {
             auto scales = family();
             all.insert(all.end(), std::make_move_iterator(scales.begin()), std::make_move_iterator(scales.end()));
         }

@@ -15,5 +15,7 @@ std::vector<ScaleEntry> bluesScales();
 std::vector<ScaleEntry> bebopScales();
 std::vector<ScaleEntry> harmonicScales();
 std::vector<ScaleEntry> japaneseScales();
+std::vector<ScaleEntry> exoticScales();
+std::vector<ScaleEntry> miscellaneousScales();
 
 } // namespace tonvista
