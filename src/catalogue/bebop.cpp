@@ -19,7 +19,7 @@ std::vector<ScaleEntry> bebopScales()
          .midiStem = "bebopmajor"},
         {
             // Ends on the major seventh without the root, on screen and on paper alike.
-            {.key = Cis, .notesLabel = "C#-D#-F-F#-G#-A-A#-C"},
+            {.key = Cis, .notesLabel = withoutClosingRoot},
         }));
 
     scales.push_back(makeScale({.displayOp = "BebopMinor",

@@ -29,7 +29,7 @@ std::vector<ScaleEntry> harmonicScales()
          .midiStem = "harmonicminor"},
         {
             // Ends on the major seventh without the root, on screen and on paper alike.
-            {.key = Cis, .notesLabel = "C#-D#-E-F#-G#-A-C"},
+            {.key = Cis, .notesLabel = withoutClosingRoot},
         }));
 
     scales.push_back(makeScale({.displayOp = "DoubleHarmonicMajor",

@@ -30,7 +30,7 @@ std::vector<ScaleEntry> japaneseScales()
          .midiStem = "iwato"},
         {
             // Ends on the minor seventh without the root, on screen and on paper alike.
-            {.key = Gis, .notesLabel = "G#-A-C#-D-F#"},
+            {.key = Gis, .notesLabel = withoutClosingRoot},
         }));
 
     scales.push_back(makeScale({.displayOp = "Yo",

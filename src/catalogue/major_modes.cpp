@@ -19,12 +19,12 @@ std::vector<ScaleEntry> majorModes()
          .midiStem = "ionian"},
         {
             {.key = C, .scaleLabel = "C Ionian (Major)"},
-            {.key = Fis, .notesLabel = "F#-G#-A#-B-C#-D#-F"},
-            {.key = G, .notesLabel = "G-A-B-C-D-E-F#"},
-            {.key = Gis, .notesLabel = "G#-A#-C-C#-D#-F-G"},
-            {.key = A, .notesLabel = "A-B-C#-D-E-F#-G#"},
-            {.key = Ais, .notesLabel = "A#-C-D-D#-F-G-A"},
-            {.key = B, .notesLabel = "B-C#-D#-E-F#-G#-A#"},
+            {.key = Fis, .notesLabel = withoutClosingRoot},
+            {.key = G, .notesLabel = withoutClosingRoot},
+            {.key = Gis, .notesLabel = withoutClosingRoot},
+            {.key = A, .notesLabel = withoutClosingRoot},
+            {.key = Ais, .notesLabel = withoutClosingRoot},
+            {.key = B, .notesLabel = withoutClosingRoot},
         },
         {
             // Printing Ionian from D upwards also sets what "Play scale" plays.
@@ -51,12 +51,12 @@ std::vector<ScaleEntry> majorModes()
          .midiFolder = "major",
          .midiStem = "dorian"},
         {
-            {.key = Cis, .notesLabel = "C#-D#-E-F#-G#-A#-B"},
-            {.key = Dis, .notesLabel = "D#-F-F#-G#-A#-C-C#"},
-            {.key = Fis, .notesLabel = "F#-G#-A-B-C#-D#-E"},
-            {.key = A, .notesLabel = "A-B-C-D-E-F#-G"},
-            {.key = Ais, .notesLabel = "A#-C-C#-D#-F-G-G#"},
-            {.key = B, .notesLabel = "B-C#-D-E-F#-G#-A"},
+            {.key = Cis, .notesLabel = withoutClosingRoot},
+            {.key = Dis, .notesLabel = withoutClosingRoot},
+            {.key = Fis, .notesLabel = withoutClosingRoot},
+            {.key = A, .notesLabel = withoutClosingRoot},
+            {.key = Ais, .notesLabel = withoutClosingRoot},
+            {.key = B, .notesLabel = withoutClosingRoot},
         }));
 
     scales.push_back(makeScale(
@@ -70,9 +70,9 @@ std::vector<ScaleEntry> majorModes()
          .midiFolder = "major",
          .midiStem = "phrygian"},
         {
-            {.key = Cis, .notesLabel = "C#-D-E-F#-G#-A-B"},
-            {.key = Dis, .notesLabel = "D#-E-F#-G#-A#-B-C#"},
-            {.key = Fis, .notesLabel = "F#-G-A-B-C#-D-E"},
+            {.key = Cis, .notesLabel = withoutClosingRoot},
+            {.key = Dis, .notesLabel = withoutClosingRoot},
+            {.key = Fis, .notesLabel = withoutClosingRoot},
         }));
 
     scales.push_back(makeScale(
@@ -86,7 +86,7 @@ std::vector<ScaleEntry> majorModes()
          .midiFolder = "major",
          .midiStem = "lydian"},
         {
-            {.key = Dis, .notesLabel = "D#-F-G-A-A#-C-D"},
+            {.key = Dis, .notesLabel = withoutClosingRoot},
         }));
 
     scales.push_back(makeScale(
@@ -100,9 +100,9 @@ std::vector<ScaleEntry> majorModes()
          .midiFolder = "major",
          .midiStem = "mixolydian"},
         {
-            {.key = Cis, .notesLabel = "C#-D#-F-F#-G#-A#-B"},
-            {.key = Dis, .notesLabel = "D#-F-G-G#-A#-C-C#"},
-            {.key = Fis, .notesLabel = "F#-G#-A#-B-C#-D#-E"},
+            {.key = Cis, .notesLabel = withoutClosingRoot},
+            {.key = Dis, .notesLabel = withoutClosingRoot},
+            {.key = Fis, .notesLabel = withoutClosingRoot},
         }));
 
     scales.push_back(makeScale(
@@ -116,8 +116,8 @@ std::vector<ScaleEntry> majorModes()
          .midiFolder = "major",
          .midiStem = "aeolian"},
         {
-            {.key = Cis, .notesLabel = "C#-D#-E-F#-G#-A-B"},
-            {.key = Fis, .notesLabel = "F#-G#-A-B-C#-D-E"},
+            {.key = Cis, .notesLabel = withoutClosingRoot},
+            {.key = Fis, .notesLabel = withoutClosingRoot},
         }));
 
     scales.push_back(makeScale(

@@ -29,7 +29,6 @@ std::vector<ScaleEntry> melodicMinorModes()
          .midiFolder = "melodicminor",
          .midiStem = "phrygian6"}));
 
-    // Lydian Augmented, Lydian Dominant and Mixolydian b6 name their seven notes without the closing root.
     scales.push_back(makeScale(
         {.displayOp = "LydianAugmented",
          .printOp = "prlydianaugmented",
@@ -39,21 +38,8 @@ std::vector<ScaleEntry> melodicMinorModes()
          .title = "Lydian Augmented",
          .pitchSet = {0, 2, 4, 6, 8, 9, 11},
          .midiFolder = "melodicminor",
-         .midiStem = "lydianaugmented"},
-        {
-            {.key = C, .notesLabel = "C-D-E-F#-G#-A-B"},
-            {.key = Cis, .notesLabel = "C#-D#-F-G-A-A#-C"},
-            {.key = D, .notesLabel = "D-E-F#-G#-A#-B-C#"},
-            {.key = Dis, .notesLabel = "D#-F-G-A-B-C-D"},
-            {.key = E, .notesLabel = "E-F#-G#-A#-C-C#-D#"},
-            {.key = F, .notesLabel = "F-G-A-B-C#-D-E"},
-            {.key = Fis, .notesLabel = "F#-G#-A#-C-D-D#-F"},
-            {.key = G, .notesLabel = "G-A-B-C#-D#-E-F#"},
-            {.key = Gis, .notesLabel = "G#-A#-C-D-E-F-G"},
-            {.key = A, .notesLabel = "A-B-C#-D#-F-F#-G#"},
-            {.key = Ais, .notesLabel = "A#-C-D-E-F#-G-A"},
-            {.key = B, .notesLabel = "B-C#-D#-F-G-G#-A#"},
-        }));
+         .midiStem = "lydianaugmented",
+         .notesCloseOnRoot = false}));
 
     scales.push_back(makeScale(
         {.displayOp = "LydianDominant",
@@ -64,21 +50,8 @@ std::vector<ScaleEntry> melodicMinorModes()
          .title = "Lydian Dominant",
          .pitchSet = {0, 2, 4, 6, 7, 9, 10},
          .midiFolder = "melodicminor",
-         .midiStem = "lydiandominant"},
-        {
-            {.key = C, .notesLabel = "C-D-E-F#-G-A-A#"},
-            {.key = Cis, .notesLabel = "C#-D#-F-G-G#-A#-B"},
-            {.key = D, .notesLabel = "D-E-F#-G#-A-B-C"},
-            {.key = Dis, .notesLabel = "D#-F-G-A-A#-C-C#"},
-            {.key = E, .notesLabel = "E-F#-G#-A#-B-C#-D"},
-            {.key = F, .notesLabel = "F-G-A-B-C-D-D#"},
-            {.key = Fis, .notesLabel = "F#-G#-A#-C-C#-D#-E"},
-            {.key = G, .notesLabel = "G-A-B-C#-D-E-F"},
-            {.key = Gis, .notesLabel = "G#-A#-C-D-D#-F-F#"},
-            {.key = A, .notesLabel = "A-B-C#-D#-E-F#-G"},
-            {.key = Ais, .notesLabel = "A#-C-D-E-F-G-G#"},
-            {.key = B, .notesLabel = "B-C#-D#-F-F#-G#-A"},
-        }));
+         .midiStem = "lydiandominant",
+         .notesCloseOnRoot = false}));
 
     // The MIDI stem drops the b of the title.
     scales.push_back(makeScale(
@@ -90,21 +63,8 @@ std::vector<ScaleEntry> melodicMinorModes()
          .title = "Mixolydian b6",
          .pitchSet = {0, 2, 4, 5, 7, 8, 10},
          .midiFolder = "melodicminor",
-         .midiStem = "mixolydian6"},
-        {
-            {.key = C, .notesLabel = "C-D-E-F-G-G#-A#"},
-            {.key = Cis, .notesLabel = "C#-D#-F-F#-G#-A-B"},
-            {.key = D, .notesLabel = "D-E-F#-G-A-A#-C"},
-            {.key = Dis, .notesLabel = "D#-F-G-G#-A#-B-C#"},
-            {.key = E, .notesLabel = "E-F#-G#-A-B-C-D"},
-            {.key = F, .notesLabel = "F-G-A-A#-C-C#-D#"},
-            {.key = Fis, .notesLabel = "F#-G#-A#-B-C#-D-E"},
-            {.key = G, .notesLabel = "G-A-B-C-D-D#-F"},
-            {.key = Gis, .notesLabel = "G#-A#-C-C#-D#-E-F#"},
-            {.key = A, .notesLabel = "A-B-C#-D-E-F-G"},
-            {.key = Ais, .notesLabel = "A#-C-D-D#-F-F#-G#"},
-            {.key = B, .notesLabel = "B-C#-D#-E-F#-G-A"},
-        }));
+         .midiStem = "mixolydian6",
+         .notesCloseOnRoot = false}));
 
     scales.push_back(makeScale(
         {.displayOp = "Locrian2",

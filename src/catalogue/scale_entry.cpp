@@ -6,6 +6,13 @@
 
 namespace tonvista {
 
+namespace {
+
+// "C-D-E-C" becomes "C-D-E".
+std::string withoutClosingName(const std::string &notes) { return notes.substr(0, notes.rfind('-')); }
+
+} // namespace
+
 std::optional<std::string> Cell::apply(const std::optional<std::string> &ruleValue) const
 {
     switch (kind_) {
@@ -13,6 +20,8 @@ std::optional<std::string> Cell::apply(const std::optional<std::string> &ruleVal
         return ruleValue;
     case Kind::None:
         return std::nullopt;
+    case Kind::OpenNotes:
+        return ruleValue ? std::optional(withoutClosingName(*ruleValue)) : std::nullopt;
     case Kind::Text:
         break;
     }
@@ -51,7 +60,7 @@ ScaleKeyRow ruleRow(const ScaleFields &fields, int key)
         notes += '-';
     }
     notes += NoteName(key);
-    row.notesLabel = notes;
+    row.notesLabel = fields.notesCloseOnRoot ? notes : withoutClosingName(notes);
     if (!fields.midiFolder.empty()) {
         row.midiPath = "midi/" + fields.midiFolder + "/" + fields.midiStem + "-" +
                        std::string(KeySuffix(key)) + ".mid";

@@ -30,26 +30,31 @@ struct PrintKeyRow : ScaleKeyRow {
     friend bool operator==(const PrintKeyRow &, const PrintKeyRow &) = default;
 };
 
-// One cell of a departing row: the rule's value, no value at all, or an exact text.
+// One cell of a departing row: the rule's value, no value at all, an exact text, or the rule's
+// notes label without its closing root.
 class Cell {
 public:
     struct NoneTag {};
+    struct OpenNotesTag {};
     constexpr Cell() = default;
     constexpr Cell(const char *text) : kind_(Kind::Text), text_(text) {}
     constexpr Cell(NoneTag) : kind_(Kind::None) {}
+    constexpr Cell(OpenNotesTag) : kind_(Kind::OpenNotes) {}
 
     // The row's value given the rule's value.
     std::optional<std::string> apply(const std::optional<std::string> &ruleValue) const;
     std::string applyRequired(const std::string &ruleValue) const;
 
 private:
-    enum class Kind { Rule, None, Text };
+    enum class Kind { Rule, None, Text, OpenNotes };
     Kind kind_ = Kind::Rule;
     const char *text_ = nullptr;
 };
 
 // Written `none` in a departure table: the row lacks the field.
 inline constexpr Cell::NoneTag none{};
+// A notes label that names each note once and stops before the root comes round again.
+inline constexpr Cell::OpenNotesTag withoutClosingRoot{};
 
 // A display row that departs from the rule; unnamed fields follow the rule.
 // Markers are the marker operation names in call order ("drawcroot drawd ...").
@@ -87,6 +92,7 @@ struct ScaleFields {
     std::string midiFolder; // empty: the rows store no MIDI path
     std::string midiStem;
     bool printPattern = false; // printing sets the main window's pattern label
+    bool notesCloseOnRoot = true; // the rule's notes label ends on the root again
     std::vector<int> keys = {C, Cis, D, Dis, E, F, Fis, G, Gis, A, Ais, B}; // keys that have a row
 };
 
