@@ -284,22 +284,36 @@ void TestWindow1::dotsMatchTheRowAtEveryPosition_data()
 {
     QTest::addColumn<QString>("entry");
     QTest::addColumn<QString>("key");
+    // One scale or more of every folder, through the real lists and button.
     QTest::newRow("Ionian G#") << "Ionian (Major)" << "G#/Ab";
     QTest::newRow("Dorian C") << "Dorian" << "C";
     QTest::newRow("Phrygian E") << "Phrygian" << "E";
     QTest::newRow("Lydian A#") << "Lydian" << "A#/Bb";
+    QTest::newRow("Locrian B") << "Locrian" << "B";
+    QTest::newRow("Altered F") << "Altered (Diminished Whole Tone)" << "F";
+    QTest::newRow("Diminished Half Whole D") << "Diminished Half Whole" << "D";
+    QTest::newRow("Suspended Pentatonic C#") << "Suspended Pentatonic" << "C#/Db";
+    QTest::newRow("Mixo Blues G") << "Mixo Blues" << "G";
+    QTest::newRow("Bebop Dominant A#") << "Bebop Dominant" << "A#/Bb";
+    QTest::newRow("Double Harmonic Major C#") << "Double Harmonic Major" << "C#/Db";
+    QTest::newRow("Hon Kumoi Shiouzhi E") << "Hon Kumoi Shiouzhi" << "E";
+    QTest::newRow("Yo E") << "Yo" << "E";
+    QTest::newRow("Symmetrical G#") << "Symmetrical" << "G#/Ab";
+    QTest::newRow("Hungarian Minor A") << "Hungarian Minor" << "A";
+    QTest::newRow("Chromatic D#") << "Chromatic" << "D#/Eb";
+    QTest::newRow("Lydian Minor F#") << "Lydian Minor" << "F#/Gb";
 }
 
 void TestWindow1::dotsMatchTheRowAtEveryPosition()
 {
     QFETCH(QString, entry);
     QFETCH(QString, key);
-    selectKey(key);
-    selectEntry(QStringLiteral("Major Scale Modes"), entry);
-    QTest::mouseClick(window_->ViewScaleBtn(), Qt::LeftButton);
-
     const ScaleEntry *scale = scaleToView(entry.toStdString());
     QVERIFY(scale);
+    selectKey(key);
+    selectEntry(QString::fromStdString(scale->folder), entry);
+    QTest::mouseClick(window_->ViewScaleBtn(), Qt::LeftButton);
+
     const ScaleKeyRow *row = rowForKey(scale->displayRows, key.toStdString());
     QVERIFY(row);
     std::map<int, bool> expected; // pitch class to root flag; the later marker wins
@@ -325,6 +339,9 @@ void TestWindow1::dotsMatchTheRowAtEveryPosition()
         }
     }
     QCOMPARE(checked, 78);
+    QCOMPARE(window_->ScaleField()->text().toStdString(), row->scaleLabel);
+    QCOMPARE(window_->NotesField()->text().toStdString(), row->notesLabel.value_or(""));
+    QCOMPARE(window_->Patternfield()->text().toStdString(), scale->pattern);
 }
 
 void TestWindow1::anotherKeyLeavesNoDotOfTheFirst()
