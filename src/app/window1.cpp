@@ -4,6 +4,7 @@
 #include "catalogue.h"
 #include "fretboard.h"
 #include "player.h"
+#include "resource_picture.h"
 #include "single_window.h"
 
 #include <QApplication>
@@ -130,7 +131,7 @@ void Window1::createControls()
     canvas1_ = new BackdropCanvas(client);
     canvas1_->setObjectName(QStringLiteral("Canvas1"));
     canvas1_->setGeometry(QRect(kCanvasOrigin, QSize(1031, 169)));
-    canvas1_->setBackdrop(QPixmap(QStringLiteral(":/yellowfretboard.png")));
+    canvas1_->setBackdrop(yellowfretboard1());
     canvas1_->setFocusPolicy(Qt::NoFocus);
     canvas1_->setAccessibleName(QStringLiteral("Fretboard"));
     for (const auto &spec : kFretNumerals)
