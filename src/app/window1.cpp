@@ -280,6 +280,8 @@ void Window1::display(const ScaleEntry &scale)
         play_ = qs(*row->midiPath);
     for (const Marker &marker : row->markers)
         draw(marker);
+    // The dots say nothing to a screen reader; the fretboard describes what it shows.
+    canvas1_->setAccessibleDescription(scaleField_->text() + QStringLiteral(": ") + notesField_->text());
 }
 
 void Window1::draw(Marker marker)
