@@ -18,8 +18,6 @@
 using namespace tonvista;
 using namespace tonvista::midi;
 
-Q_DECLARE_METATYPE(std::vector<int>)
-
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
