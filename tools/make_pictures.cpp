@@ -1,11 +1,14 @@
-// Draws the program's pictures: the fretboard behind the note dots. Run by the `pictures`
-// target; its output is committed under resources/.
+// Draws the program's pictures: the fretboard behind the note dots and the tuner's guitar neck.
+// Run by the `pictures` target; its output is committed under resources/.
 #include "fretboard.h"
 
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QPainterPath>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 using namespace tonvista::fretboard;
@@ -70,6 +73,88 @@ QImage fretboard()
     return image;
 }
 
+
+constexpr QSize kGuitarNeckSize(133, 292);
+constexpr QColor kHeadWood(92, 52, 28);
+constexpr QColor kHeadEdge(58, 32, 16);
+constexpr QColor kRosewood(70, 40, 26);
+constexpr QColor kMetal(206, 206, 212);
+constexpr QColor kMetalEdge(120, 120, 128);
+constexpr QColor kBrightString(224, 224, 230);
+constexpr int kNutY = 100;
+constexpr int kNeckLeft = 41;
+constexpr int kNeckRight = 92;
+constexpr int kHeadLeft = 22;
+constexpr int kHeadRight = 111;
+// Where each string crosses the nut, low E first, and the tuning post it is wound on:
+// three posts a side, the outer strings on the posts nearest the nut.
+constexpr int kStringAtNut[6] = {46, 54, 62, 71, 79, 87};
+constexpr QPoint kPost[6] = {{36, 75}, {36, 50}, {36, 25}, {97, 25}, {97, 50}, {97, 75}};
+
+// A guitar's head and the first frets of its neck, seen from the front, head up; the
+// background stays transparent so the window's colour shows around it.
+QImage guitarNeck()
+{
+    QImage image(kGuitarNeckSize, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const int bottom = kGuitarNeckSize.height();
+
+    // Tuning keys stick out of the head's sides, one for each post.
+    for (const QPoint &post : kPost) {
+        const bool left = post.x() < kGuitarNeckSize.width() / 2;
+        const int edge = left ? kHeadLeft : kHeadRight;
+        const int outer = left ? 3 : kGuitarNeckSize.width() - 4;
+        p.setPen(QPen(kMetalEdge, 1));
+        p.setBrush(kMetal);
+        p.drawRect(QRectF(std::min(edge, outer + (left ? 8 : -8)), post.y() - 2, std::abs(edge - outer) - 8, 4));
+        p.drawEllipse(QRectF(left ? outer : outer - 10, post.y() - 8, 10, 16));
+    }
+
+    // The head, wider than the neck and rounded at the top.
+    QPainterPath head;
+    head.moveTo(kNeckLeft, kNutY);
+    head.lineTo(kHeadLeft, kNutY - 18);
+    head.lineTo(kHeadLeft, 14);
+    head.quadTo(kGuitarNeckSize.width() / 2.0, -6, kHeadRight, 14);
+    head.lineTo(kHeadRight, kNutY - 18);
+    head.lineTo(kNeckRight, kNutY);
+    head.closeSubpath();
+    p.setPen(QPen(kHeadEdge, 2));
+    p.setBrush(kHeadWood);
+    p.drawPath(head);
+
+    // The fingerboard below the nut, its frets closer together further up the neck.
+    p.setPen(Qt::NoPen);
+    p.setBrush(kRosewood);
+    p.drawRect(QRect(kNeckLeft, kNutY, kNeckRight - kNeckLeft, bottom - kNutY));
+    constexpr double kScaleLength = 600.0;
+    auto fretY = [&](int fret) { return kNutY + kScaleLength * (1.0 - std::pow(2.0, -fret / 12.0)); };
+    p.setBrush(kInlay);
+    for (int fret : {3, 5})
+        p.drawEllipse(QPointF((kNeckLeft + kNeckRight) / 2.0, (fretY(fret - 1) + fretY(fret)) / 2), 4, 4);
+    p.setPen(QPen(kFretWire, 2));
+    for (int fret = 1; fretY(fret) < bottom; ++fret)
+        p.drawLine(QPointF(kNeckLeft, fretY(fret)), QPointF(kNeckRight, fretY(fret)));
+    p.setPen(Qt::NoPen);
+    p.setBrush(kNut);
+    p.drawRect(QRect(kNeckLeft - 1, kNutY - 3, kNeckRight - kNeckLeft + 2, 5));
+
+    // Six strings from their posts over the nut down the neck, the low E thickest.
+    for (int string = 0; string < 6; ++string) {
+        const double width = 2.4 - string * 0.3;
+        p.setPen(QPen(kBrightString, width));
+        p.drawLine(QPointF(kPost[string]), QPointF(kStringAtNut[string], kNutY));
+        p.drawLine(QPointF(kStringAtNut[string], kNutY), QPointF(kStringAtNut[string], bottom));
+    }
+    p.setPen(QPen(kMetalEdge, 1));
+    p.setBrush(kMetal);
+    for (const QPoint &post : kPost)
+        p.drawEllipse(QPointF(post), 4.5, 4.5);
+    return image;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -80,7 +165,7 @@ int main(int argc, char **argv)
         return 2;
     }
     const QString folder = QString::fromLocal8Bit(argv[1]);
-    if (!fretboard().save(folder + "/yellowfretboard.png")) {
+    if (!fretboard().save(folder + "/yellowfretboard.png") || !guitarNeck().save(folder + "/guitarneck.png")) {
         std::fprintf(stderr, "make_pictures: cannot write into %s\n", argv[1]);
         return 1;
     }

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QPixmap>
+#include <QWidget>
+
+namespace tonvista {
+
+class PlayerLauncher;
+
+// The guitar tuner: a picture of a guitar neck and one button per open string, each playing
+// that string's reference tone, and a Close button.
+class TunerWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TunerWindow(PlayerLauncher &launcher);
+
+private:
+    PlayerLauncher &launcher_;
+};
+
+// The tuner's picture of a guitar head and neck; a null pixmap if the resource is missing.
+QPixmap guitarneck();
+
+} // namespace tonvista
