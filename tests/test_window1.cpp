@@ -1,12 +1,19 @@
 // The main window through its real widgets: start-up, the lists, viewing scales on the fretboard.
 #include "backdrop_canvas.h"
+#include "single_window.h"
 #include "catalogue.h"
 #include "fretboard.h"
+#include "info_window.h"
+#include "message_filter.h"
 #include "player.h"
 #include "print_dialogs.h"
+#include "recording_launcher.h"
+#include "tuner_window.h"
 #include "window1.h"
 
 #include <QAction>
+#include <QFile>
+#include <QPointer>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
@@ -15,13 +22,9 @@
 #include <QTreeWidget>
 
 using namespace tonvista;
+using namespace tonvista::testing;
 
 namespace {
-
-class NoPlayer : public PlayerLauncher {
-public:
-    void start(const QString &, const QStringList &, const QString &) override {}
-};
 
 class NoPrinting : public PrintDialogs {
 public:
@@ -36,6 +39,7 @@ class TestWindow1 : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { installOffscreenMessageFilter(); }
     void init();
     void cleanup();
     void startsEmpty();
@@ -53,6 +57,10 @@ private slots:
     void folderOrNothingSelectedChangesNothing();
     void returnKeyViews();
     void catalogueListStretchesWithTheWindow();
+    void playStartsTheLastShownScale();
+    void playWithNothingShownStartsNothing();
+    void menusOpenOneTunerAndOneInfoWindow_data();
+    void menusOpenOneTunerAndOneInfoWindow();
 
 private:
     void selectKey(const QString &key);
@@ -60,13 +68,14 @@ private:
     QTreeWidgetItem *folderItem(const QString &folder) const;
     QImage fretboardImage() const;
 
-    NoPlayer player_;
+    RecordingLauncher player_;
     NoPrinting printing_;
     Window1 *window_ = nullptr;
 };
 
 void TestWindow1::init()
 {
+    player_.starts.clear();
     window_ = new Window1(player_, printing_);
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_));
@@ -435,6 +444,63 @@ void TestWindow1::catalogueListStretchesWithTheWindow()
     window_->resize(window_->width() + 100, window_->height() + 100);
     QCOMPARE(window_->ListBox2()->geometry(), list.adjusted(0, 0, 100, 100));
     QCOMPARE(window_->ViewScaleBtn()->geometry(), button);
+}
+
+void TestWindow1::playStartsTheLastShownScale()
+{
+    selectKey(QStringLiteral("D"));
+    selectEntry(QStringLiteral("Major Scale Modes"), QStringLiteral("Ionian (Major)"));
+    QTest::mouseClick(window_->ViewScaleBtn(), Qt::LeftButton);
+    QTest::mouseClick(window_->PlayBtn(), Qt::LeftButton);
+    QTest::mouseClick(window_->PlayBtn(), Qt::LeftButton);
+    QCOMPARE(player_.starts.size(), 2);
+    for (const auto &start : player_.starts) {
+        QCOMPARE(start.program, QStringLiteral("timidity"));
+        QCOMPARE(start.arguments, QStringList{QStringLiteral("midi/major/ionian-d.mid")});
+        QCOMPARE(start.workingDirectory, dataDirectory());
+        QVERIFY(QFile::exists(start.workingDirectory + QStringLiteral("/midi/major/ionian-d.mid")));
+    }
+}
+
+void TestWindow1::playWithNothingShownStartsNothing()
+{
+    // "View scale" with no entry enables Play, but there is nothing to play yet.
+    QTest::mouseClick(window_->ViewScaleBtn(), Qt::LeftButton);
+    QVERIFY(window_->PlayBtn()->isEnabled());
+    QTest::mouseClick(window_->PlayBtn(), Qt::LeftButton);
+    QVERIFY(player_.starts.isEmpty());
+}
+
+void TestWindow1::menusOpenOneTunerAndOneInfoWindow_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::newRow("Tools > Guitar tuner") << "ToolsGuitartuner";
+    QTest::newRow("Help > Info") << "HelpInfo";
+}
+
+void TestWindow1::menusOpenOneTunerAndOneInfoWindow()
+{
+    QFETCH(QString, item);
+    auto *action = window_->menuBar()->findChild<QAction *>(item);
+    QVERIFY(action);
+    auto opened = [item]() -> QWidget * {
+        if (item == "HelpInfo")
+            return findWindow<InfoWindow>();
+        return findWindow<TunerWindow>();
+    };
+    QVERIFY(!opened());
+    action->trigger();
+    QPointer<QWidget> first = opened();
+    QVERIFY(first);
+    QVERIFY(first->isVisible());
+    action->trigger();
+    QCOMPARE(opened(), first.data());
+    first->close();
+    QTRY_VERIFY(first.isNull());
+    action->trigger();
+    QVERIFY(opened());
+    QVERIFY(opened()->isVisible());
+    delete opened();
 }
 
 QTEST_MAIN(TestWindow1)

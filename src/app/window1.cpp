@@ -3,9 +3,11 @@
 #include "backdrop_canvas.h"
 #include "catalogue.h"
 #include "fretboard.h"
+#include "info_window.h"
 #include "player.h"
 #include "resource_picture.h"
 #include "single_window.h"
+#include "tuner_window.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -242,9 +244,9 @@ void Window1::CellClick()
     printBtn_->setEnabled(false);
 }
 
-void Window1::ToolsGuitartuner_Action() {}
+void Window1::ToolsGuitartuner_Action() { openWindow<TunerWindow>(launcher_)->show(); }
 
-void Window1::HelpInfo_Action() {}
+void Window1::HelpInfo_Action() { openWindow<InfoWindow>()->show(); }
 
 QString Window1::selectedKey() const
 {

@@ -2,6 +2,7 @@
 
 #include "backdrop_canvas.h"
 #include "player.h"
+#include "resource_picture.h"
 
 #include <QPushButton>
 
@@ -28,12 +29,6 @@ constexpr StringButton kStringButtons[] = {
 };
 
 } // namespace
-
-QPixmap guitarneck()
-{
-    // QPixmap keeps what it loaded in its cache, so later tuner windows do not read it again.
-    return QPixmap(QStringLiteral(":/guitarneck.png"));
-}
 
 TunerWindow::TunerWindow(PlayerLauncher &launcher) : launcher_(launcher)
 {

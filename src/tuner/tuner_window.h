@@ -19,7 +19,4 @@ private:
     PlayerLauncher &launcher_;
 };
 
-// The tuner's picture of a guitar head and neck; a null pixmap if the resource is missing.
-QPixmap guitarneck();
-
 } // namespace tonvista
