@@ -34,8 +34,9 @@ void Window1::printScaleRows(const ScaleEntry &scale)
     if (!row)
         return;
     PrintWindow *printWindow = openWindow<PrintWindow>();
+    // Repainting the fretboard takes its dots away, as "View scale" does before it draws.
     if (row->canvas == RepaintTarget::Fretboard)
-        canvas1_->update();
+        canvas1_->erase();
     else
         printWindow->CanvasDemo1()->update();
     const bool onMain = row->labels == LabelWindow::Main;
