@@ -68,8 +68,10 @@ void printPrintWindow(PrintDialogs &dialogs)
         dialogs.printFailed();
         return;
     }
-    // One window pixel is one point, from the printable area's top-left corner.
+    // One window pixel is one point, from the printable area's top-left corner. Without
+    // antialiasing Qt draws one-pixel pens as hairlines of the printer's finest dot.
     painter.scale(printer.logicalDpiX() / 72.0, printer.logicalDpiY() / 72.0);
+    painter.setRenderHint(QPainter::Antialiasing);
     openWindow<PrintWindow>()->paintContent(painter);
     painter.end();
 }
