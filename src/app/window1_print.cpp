@@ -34,6 +34,7 @@ void Window1::printScaleRows(const ScaleEntry &scale)
     if (!row)
         return;
     PrintWindow *printWindow = openWindow<PrintWindow>();
+    // A repaint keeps the fretboard's dots; only the next "View scale" takes them away.
     if (row->canvas == RepaintTarget::Fretboard)
         canvas1_->update();
     else

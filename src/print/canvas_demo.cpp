@@ -18,22 +18,15 @@ constexpr int kStringStep = 30, kFretStep = 50;
 constexpr std::array<int, 6> kOpenPitch = {E, B, G, D, A, E};
 constexpr int kMarkSize = 20;
 
+// A mark's box: centred on the nut at fret 0, else halfway between its fret lines.
 QRect markBox(int string, int fret)
 {
     const int left = fret == 0 ? 50 : 25 + 50 * fret;
     return {left, 50 + 30 * string, kMarkSize, kMarkSize};
 }
 
-} // namespace
-
-CanvasDemo::CanvasDemo(QWidget *parent) : QWidget(parent), picture_(kPictureSize, QImage::Format_RGB32)
+void paintGrid(QPainter &p)
 {
-    picture_.fill(Qt::white);
-}
-
-void CanvasDemo::printdiagram()
-{
-    QPainter p(&picture_);
     p.setPen(Qt::black);
     for (int y = kGridTop; y <= kGridBottom; y += kStringStep)
         p.drawLine(kGridLeft, y, kGridRight, y);
@@ -41,11 +34,8 @@ void CanvasDemo::printdiagram()
         p.drawLine(x, kGridTop, x, kGridBottom);
 }
 
-void CanvasDemo::print(Marker marker)
+void paintMarker(QPainter &p, Marker marker)
 {
-    QPainter p(&picture_);
-    p.setPen(Qt::black);
-    p.setBrush(Qt::black);
     // Low E string first, as the marks are listed on paper.
     for (int string = 5; string >= 0; --string) {
         for (int fret = 0; fret <= 12; ++fret) {
@@ -54,27 +44,58 @@ void CanvasDemo::print(Marker marker)
             const QRect box = markBox(string, fret);
             if (marker.root) {
                 p.fillRect(box, Qt::white);
+                p.setPen(Qt::black);
                 p.setBrush(Qt::NoBrush);
                 p.drawRect(box.adjusted(0, 0, -1, -1));
-                p.setBrush(Qt::black);
             } else {
                 p.setPen(Qt::NoPen);
+                p.setBrush(Qt::black);
                 p.drawEllipse(box);
-                p.setPen(Qt::black);
             }
         }
     }
 }
 
+} // namespace
+
+CanvasDemo::CanvasDemo(QWidget *parent) : QWidget(parent) {}
+
+void CanvasDemo::printdiagram() { drawn_.push_back({.grid = true}); }
+
+void CanvasDemo::print(Marker marker) { drawn_.push_back({.marker = marker}); }
+
 void CanvasDemo::clear()
 {
-    picture_.fill(Qt::white);
+    drawn_.clear();
     update();
+}
+
+QImage CanvasDemo::picture() const
+{
+    QImage image(kPictureSize, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    paintPicture(painter);
+    return image;
+}
+
+void CanvasDemo::paintPicture(QPainter &painter) const
+{
+    painter.save();
+    for (const Drawing &drawing : drawn_) {
+        if (drawing.grid)
+            paintGrid(painter);
+        else
+            paintMarker(painter, drawing.marker);
+    }
+    painter.restore();
 }
 
 void CanvasDemo::paintEvent(QPaintEvent *)
 {
-    QPainter(this).drawImage(0, 0, picture_);
+    QPainter painter(this);
+    painter.fillRect(QRect(QPoint(0, 0), kPictureSize), Qt::white);
+    paintPicture(painter);
 }
 
 } // namespace tonvista

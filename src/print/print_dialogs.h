@@ -14,6 +14,8 @@ public:
     virtual bool pageSetup(QPrinter &printer) = 0;
     // The printer dialog for `printer`; false when cancelled.
     virtual bool printerDialog(QPrinter &printer) = 0;
+    // The printer took no page (a file that cannot be written, a printer gone).
+    virtual void printFailed() {}
 };
 
 // The real message box, QPageSetupDialog and QPrintDialog.
@@ -22,6 +24,7 @@ public:
     void warnLandscape() override;
     bool pageSetup(QPrinter &printer) override;
     bool printerDialog(QPrinter &printer) override;
+    void printFailed() override;
 };
 
 // Puts the one print window on a landscape page: the warning, the window hidden, a fresh page

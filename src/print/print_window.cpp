@@ -34,7 +34,9 @@ QLabel *makeLabel(QWidget *parent, const QString &text, const QRect &geometry, b
 
 } // namespace
 
-PrintWindow::PrintWindow(QWidget *parent) : QWidget(parent, Qt::Window)
+PrintWindow::PrintWindow(QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
 {
     setWindowTitle(QStringLiteral("Untitled"));
     resize(800, 400);
@@ -55,18 +57,15 @@ PrintWindow::PrintWindow(QWidget *parent) : QWidget(parent, Qt::Window)
 void PrintWindow::paintContent(QPainter &painter) const
 {
     painter.save();
-    painter.drawImage(0, 0, canvasDemo1_->picture());
+    canvasDemo1_->paintPicture(painter);
+    painter.setPen(Qt::black);
     for (const QLabel *label : canvasDemo1_->findChildren<QLabel *>()) {
         QFont font = label->font();
         // Pixel sizes keep the text at window proportions in a scaled painter.
         font.setPixelSize(QFontInfo(label->font()).pixelSize());
         painter.setFont(font);
-        painter.setPen(Qt::black);
-        QRect box = label->geometry();
-        // The notes label may hold ten names; on paper it shows its whole text.
-        if (label == notesfield_)
-            box.setWidth(800 - box.left());
-        painter.drawText(box, Qt::AlignLeft | Qt::AlignVCenter, label->text());
+        // Nothing is cut at the label's edge on paper: the notes label may hold ten names.
+        painter.drawText(label->geometry(), int(label->alignment()) | Qt::TextDontClip, label->text());
     }
     painter.restore();
 }
