@@ -3,29 +3,14 @@
 #include "backdrop_canvas.h"
 #include "catalogue.h"
 #include "player.h"
-#include "print_dialogs.h"
+#include "recording_launcher.h"
+#include "scripted_print_dialogs.h"
 #include "window1.h"
 
 #include <QListWidget>
 #include <QTest>
 
 using namespace tonvista;
-
-namespace {
-
-class NoPlayer : public PlayerLauncher {
-public:
-    void start(const QString &, const QStringList &, const QString &) override {}
-};
-
-class NoPrinting : public PrintDialogs {
-public:
-    void warnLandscape() override {}
-    bool pageSetup(QPrinter &) override { return false; }
-    bool printerDialog(QPrinter &) override { return false; }
-};
-
-} // namespace
 
 class BenchView : public QObject {
     Q_OBJECT
@@ -47,8 +32,8 @@ void BenchView::buildRows()
 
 void BenchView::viewEveryScaleInEveryKey()
 {
-    NoPlayer player;
-    NoPrinting printing;
+    testing::RecordingLauncher player;
+    testing::ScriptedPrintDialogs printing;
     Window1 window(player, printing);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));

@@ -1,22 +1,23 @@
 // The main window through its real widgets: start-up, the lists, viewing scales on the fretboard.
 #include "backdrop_canvas.h"
-#include "single_window.h"
 #include "catalogue.h"
 #include "fretboard.h"
 #include "info_window.h"
 #include "message_filter.h"
 #include "player.h"
-#include "print_dialogs.h"
 #include "recording_launcher.h"
+#include "scripted_print_dialogs.h"
+#include "single_window.h"
 #include "tuner_window.h"
 #include "window1.h"
+#include "window1_driver.h"
 
 #include <QAction>
 #include <QFile>
-#include <QPointer>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
@@ -24,16 +25,6 @@
 using namespace tonvista;
 using namespace tonvista::testing;
 
-namespace {
-
-class NoPrinting : public PrintDialogs {
-public:
-    void warnLandscape() override {}
-    bool pageSetup(QPrinter &) override { return false; }
-    bool printerDialog(QPrinter &) override { return false; }
-};
-
-} // namespace
 
 class TestWindow1 : public QObject {
     Q_OBJECT
@@ -69,7 +60,7 @@ private:
     QImage fretboardImage() const;
 
     RecordingLauncher player_;
-    NoPrinting printing_;
+    ScriptedPrintDialogs printing_; // printing is tested in test_print
     Window1 *window_ = nullptr;
 };
 
@@ -95,32 +86,12 @@ QTreeWidgetItem *TestWindow1::folderItem(const QString &folder) const
 
 void TestWindow1::selectKey(const QString &key)
 {
-    QListWidget *list = window_->Listbox1();
-    QListWidgetItem *item = list->findItems(key, Qt::MatchExactly).value(0);
-    QVERIFY(item);
-    list->scrollToItem(item);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
-    QVERIFY(item->isSelected());
+    QVERIFY2(testing::selectKey(*window_, key), qPrintable(key));
 }
 
 void TestWindow1::selectEntry(const QString &folder, const QString &entry)
 {
-    QTreeWidget *tree = window_->ListBox2();
-    QTreeWidgetItem *folderRow = folderItem(folder);
-    QVERIFY(folderRow);
-    folderRow->setExpanded(true);
-    QTreeWidgetItem *target = folderRow;
-    if (!entry.isEmpty()) {
-        target = nullptr;
-        for (int i = 0; i < folderRow->childCount(); ++i) {
-            if (folderRow->child(i)->text(0) == entry)
-                target = folderRow->child(i);
-        }
-        QVERIFY2(target, qPrintable(entry));
-    }
-    tree->scrollToItem(target);
-    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(target).center());
-    QVERIFY(target->isSelected());
+    QVERIFY2(testing::selectEntry(*window_, folder, entry), qPrintable(folder + " " + entry));
 }
 
 QImage TestWindow1::fretboardImage() const

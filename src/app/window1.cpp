@@ -23,7 +23,7 @@ namespace tonvista {
 namespace {
 
 // A fixed label of the main window: name, text, geometry in window coordinates, bold.
-struct LabelSpec {
+struct FixedLabel {
     const char *name;
     const char *text;
     int left, top, width, height;
@@ -31,14 +31,14 @@ struct LabelSpec {
 };
 
 // Fret numerals, standing on the fretboard canvas.
-constexpr LabelSpec kFretNumerals[] = {
+constexpr FixedLabel kFretNumerals[] = {
     {"Label1", "III", 303, 195, 16, 20, true}, {"Label2", "V", 489, 195, 16, 20, true},
     {"Label9", "VII", 656, 195, 24, 20, true}, {"Label10", "IX", 809, 195, 20, 20, true},
     {"Label11", "XII", 1017, 195, 20, 20, true},
 };
 
 // String names beside the fretboard, low E first, and the captions of the three labels.
-constexpr LabelSpec kWindowLabels[] = {
+constexpr FixedLabel kWindowLabels[] = {
     {"Label3", "E", 15, 174, 16, 20, true},        {"Label4", "A", 15, 148, 16, 20, true},
     {"Label5", "D", 15, 124, 16, 20, true},        {"Label6", "G", 15, 98, 16, 20, true},
     {"Label7", "B", 15, 73, 16, 20, true},         {"Label8", "E", 15, 46, 16, 20, true},
@@ -54,14 +54,14 @@ constexpr QRect kListBox2Start(236, 238, 297, 193);
 
 constexpr int kFolderTagRole = Qt::UserRole;
 
-QLabel *makeLabel(const LabelSpec &spec, QWidget *parent, QPoint origin = {})
+QLabel *makeLabel(const FixedLabel &fixed, QWidget *parent, QPoint origin = {})
 {
-    auto *label = new QLabel(QString::fromLatin1(spec.text), parent);
-    label->setObjectName(QString::fromLatin1(spec.name));
+    auto *label = new QLabel(QString::fromLatin1(fixed.text), parent);
+    label->setObjectName(QString::fromLatin1(fixed.name));
     QFont font = label->font();
-    font.setBold(spec.bold);
+    font.setBold(fixed.bold);
     label->setFont(font);
-    label->setGeometry(QRect(QPoint(spec.left, spec.top) - origin, QSize(spec.width, spec.height)));
+    label->setGeometry(QRect(QPoint(fixed.left, fixed.top) - origin, QSize(fixed.width, fixed.height)));
     return label;
 }
 
@@ -136,8 +136,8 @@ void Window1::createControls()
     canvas1_->setBackdrop(yellowfretboard1());
     canvas1_->setFocusPolicy(Qt::NoFocus);
     canvas1_->setAccessibleName(QStringLiteral("Fretboard"));
-    for (const auto &spec : kFretNumerals)
-        makeLabel(spec, canvas1_, kCanvasOrigin);
+    for (const auto &fixed : kFretNumerals)
+        makeLabel(fixed, canvas1_, kCanvasOrigin);
 
     viewScaleBtn_ = new QPushButton(QStringLiteral("View scale"), client);
     viewScaleBtn_->setObjectName(QStringLiteral("ViewScaleBtn"));
@@ -151,8 +151,8 @@ void Window1::createControls()
     for (auto text : kKeyTexts)
         listbox1_->addItem(QString::fromLatin1(text.data(), static_cast<int>(text.size())));
 
-    for (const auto &spec : kWindowLabels)
-        makeLabel(spec, client);
+    for (const auto &fixed : kWindowLabels)
+        makeLabel(fixed, client);
 
     auto field = [client](const char *name, QRect geometry, QLabel *caption) {
         auto *label = new QLabel(client);
