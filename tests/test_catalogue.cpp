@@ -1,5 +1,6 @@
 // The catalogue's data: exact rows, the rule checks over every row, and the dispatch tables.
 #include "catalogue.h"
+#include "complete_folder.h"
 #include "exact_rows.h"
 
 #include <QTest>
@@ -74,6 +75,7 @@ private slots:
     void everyRowAgreesWithItsScale();
     void printRowsFollowThePrintRule();
     void tablesAgreeWithTheFolders();
+    void everyEntryViewsAndPrintsItsScale();
     void dispatchIgnoresCase();
 };
 
@@ -309,6 +311,16 @@ void TestCatalogue::tablesAgreeWithTheFolders()
         if (!scale.printOp.empty())
             QCOMPARE(scaleToPrint(scale.entryText), &scale);
     }
+}
+
+void TestCatalogue::everyEntryViewsAndPrintsItsScale()
+{
+    for (const auto &folder : catalogueFolders()) {
+        verifyCompleteFolder(folder.text);
+        if (QTest::currentTestFailed())
+            return;
+    }
+    QCOMPARE(catalogue().size(), std::size_t(53));
 }
 
 void TestCatalogue::dispatchIgnoresCase()
