@@ -1,8 +1,8 @@
 #include "canvas_demo.h"
 
-#include <QPainter>
+#include "fretboard.h"
 
-#include <array>
+#include <QPainter>
 
 namespace tonvista {
 
@@ -14,15 +14,13 @@ constexpr QSize kPictureSize(800, 400);
 constexpr int kGridLeft = 60, kGridRight = 660, kGridTop = 60, kGridBottom = 210;
 constexpr int kStringStep = 30, kFretStep = 50;
 
-// Open pitch class of each string, high E first, as the grid shows them top to bottom.
-constexpr std::array<int, 6> kOpenPitch = {E, B, G, D, A, E};
 constexpr int kMarkSize = 20;
 
 // A mark's box: centred on the nut at fret 0, else halfway between its fret lines.
-QRect markBox(int string, int fret)
+QRect markBox(fretboard::Position position)
 {
-    const int left = fret == 0 ? 50 : 25 + 50 * fret;
-    return {left, 50 + 30 * string, kMarkSize, kMarkSize};
+    const int left = position.fret == 0 ? 50 : 25 + 50 * position.fret;
+    return {left, 50 + 30 * position.string, kMarkSize, kMarkSize};
 }
 
 void paintGrid(QPainter &p)
@@ -36,22 +34,18 @@ void paintGrid(QPainter &p)
 
 void paintMarker(QPainter &p, Marker marker)
 {
-    // Low E string first, as the marks are listed on paper.
-    for (int string = 5; string >= 0; --string) {
-        for (int fret = 0; fret <= 12; ++fret) {
-            if (transpose(kOpenPitch[string], fret) != marker.pitch)
-                continue;
-            const QRect box = markBox(string, fret);
-            if (marker.root) {
-                p.fillRect(box, Qt::white);
-                p.setPen(Qt::black);
-                p.setBrush(Qt::NoBrush);
-                p.drawRect(box.adjusted(0, 0, -1, -1));
-            } else {
-                p.setPen(Qt::NoPen);
-                p.setBrush(Qt::black);
-                p.drawEllipse(box);
-            }
+    // The same positions as on the fretboard; marks never overlap, so their order shows nowhere.
+    for (const fretboard::Position &position : fretboard::positionsOf(marker.pitch)) {
+        const QRect box = markBox(position);
+        if (marker.root) {
+            p.fillRect(box, Qt::white);
+            p.setPen(Qt::black);
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(box.adjusted(0, 0, -1, -1));
+        } else {
+            p.setPen(Qt::NoPen);
+            p.setBrush(Qt::black);
+            p.drawEllipse(box);
         }
     }
 }
