@@ -22,7 +22,8 @@ private slots:
 
 void BenchView::buildRows()
 {
-    QBENCHMARK {
+    QBENCHMARK
+    {
         std::size_t rows = 0;
         for (const auto &scale : catalogue())
             rows += scale.displayRows.size() + scale.printRows.size();
@@ -37,7 +38,8 @@ void BenchView::viewEveryScaleInEveryKey()
     Window1 window(player, printing);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QBENCHMARK {
+    QBENCHMARK
+    {
         for (int key = 0; key < kKeyCount; ++key) {
             window.Listbox1()->setCurrentRow(key);
             for (const auto &scale : catalogue())

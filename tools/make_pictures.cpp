@@ -23,7 +23,10 @@ constexpr QColor kFretWire(170, 170, 178);
 constexpr QColor kInlay(250, 246, 232);
 constexpr QColor kString(92, 92, 100);
 
-int dotCentreY(int string) { return kStringY[string] + kDotSize / 2; }
+int dotCentreY(int string)
+{
+    return kStringY[string] + kDotSize / 2;
+}
 
 // The wire that closes fret `fret`, halfway between its dots and the next fret's.
 int wireX(int fret)
@@ -72,7 +75,6 @@ QImage fretboard()
     }
     return image;
 }
-
 
 constexpr QSize kGuitarNeckSize(133, 292);
 constexpr QColor kHeadWood(92, 52, 28);

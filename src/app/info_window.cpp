@@ -1,5 +1,7 @@
 #include "info_window.h"
 
+#include "single_window.h"
+
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -40,9 +42,7 @@ QString infoText()
 
 InfoWindow::InfoWindow()
 {
-    // A plain window with close and minimise boxes and no maximise box.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(kWindowWithoutMaximize);
     setWindowTitle(QStringLiteral("Info"));
     resize(kWindowSize);
     setMinimumSize(kMinimumSize);

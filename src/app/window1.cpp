@@ -32,17 +32,17 @@ struct FixedLabel {
 
 // Fret numerals, standing on the fretboard canvas.
 constexpr FixedLabel kFretNumerals[] = {
-    {"Label1", "III", 303, 195, 16, 20, true}, {"Label2", "V", 489, 195, 16, 20, true},
-    {"Label9", "VII", 656, 195, 24, 20, true}, {"Label10", "IX", 809, 195, 20, 20, true},
+    {"Label1", "III", 303, 195, 16, 20, true},   {"Label2", "V", 489, 195, 16, 20, true},
+    {"Label9", "VII", 656, 195, 24, 20, true},   {"Label10", "IX", 809, 195, 20, 20, true},
     {"Label11", "XII", 1017, 195, 20, 20, true},
 };
 
 // String names beside the fretboard, low E first, and the captions of the three labels.
 constexpr FixedLabel kWindowLabels[] = {
-    {"Label3", "E", 15, 174, 16, 20, true},        {"Label4", "A", 15, 148, 16, 20, true},
-    {"Label5", "D", 15, 124, 16, 20, true},        {"Label6", "G", 15, 98, 16, 20, true},
-    {"Label7", "B", 15, 73, 16, 20, true},         {"Label8", "E", 15, 46, 16, 20, true},
-    {"Label12", "Notes:", 738, 322, 57, 20, true}, {"Label14", "Scale:", 738, 278, 59, 20, true},
+    {"Label3", "E", 15, 174, 16, 20, true},          {"Label4", "A", 15, 148, 16, 20, true},
+    {"Label5", "D", 15, 124, 16, 20, true},          {"Label6", "G", 15, 98, 16, 20, true},
+    {"Label7", "B", 15, 73, 16, 20, true},           {"Label8", "E", 15, 46, 16, 20, true},
+    {"Label12", "Notes:", 738, 322, 57, 20, true},   {"Label14", "Scale:", 738, 278, 59, 20, true},
     {"Label15", "Pattern:", 738, 370, 68, 20, true},
 };
 
@@ -65,7 +65,10 @@ QLabel *makeLabel(const FixedLabel &fixed, QWidget *parent, QPoint origin = {})
     return label;
 }
 
-QString qs(const std::string &text) { return QString::fromStdString(text); }
+QString qs(const std::string &text)
+{
+    return QString::fromStdString(text);
+}
 
 // Keeps the catalogue list stretched to the window as the window is resized.
 class ClientArea : public QWidget {
@@ -91,8 +94,7 @@ Window1::Window1(PlayerLauncher &launcher, PrintDialogs &printDialogs, QWidget *
 {
     setObjectName(QStringLiteral("Window1"));
     setWindowTitle(QStringLiteral("Tonvista"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(kWindowWithoutMaximize);
     createMenus();
     createControls();
 
@@ -120,7 +122,8 @@ void Window1::createMenus()
 
     QMenu *help = menuBar()->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("HelpMenu"));
-    help->addAction(QStringLiteral("&Info"), this, &Window1::HelpInfo_Action)->setObjectName(QStringLiteral("HelpInfo"));
+    help->addAction(QStringLiteral("&Info"), this, &Window1::HelpInfo_Action)
+        ->setObjectName(QStringLiteral("HelpInfo"));
     // About has no command; it is there and does nothing.
     help->addAction(QStringLiteral("&About"))->setObjectName(QStringLiteral("HelpAbout"));
 }
@@ -244,9 +247,15 @@ void Window1::CellClick()
     printBtn_->setEnabled(false);
 }
 
-void Window1::ToolsGuitartuner_Action() { openWindow<TunerWindow>(launcher_)->show(); }
+void Window1::ToolsGuitartuner_Action()
+{
+    openWindow<TunerWindow>(launcher_)->show();
+}
 
-void Window1::HelpInfo_Action() { openWindow<InfoWindow>()->show(); }
+void Window1::HelpInfo_Action()
+{
+    openWindow<InfoWindow>()->show();
+}
 
 QString Window1::selectedKey() const
 {
@@ -291,6 +300,9 @@ void Window1::draw(Marker marker)
     canvas1_->drawMarks([marker](QPainter &painter) { fretboard::paintMarker(painter, marker); });
 }
 
-void Window1::PlayBtn_Action() { playMidi(launcher_, play_); }
+void Window1::PlayBtn_Action()
+{
+    playMidi(launcher_, play_);
+}
 
 } // namespace tonvista

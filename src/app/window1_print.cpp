@@ -53,6 +53,9 @@ void Window1::printScaleRows(const ScaleEntry &scale)
         PrintScale();
 }
 
-void Window1::PrintScale() { printPrintWindow(printDialogs_); }
+void Window1::PrintScale()
+{
+    printPrintWindow(printDialogs_);
+}
 
 } // namespace tonvista

@@ -24,8 +24,7 @@ const std::vector<CatalogueFolder> &catalogueFolders()
           "Hon Kumoi Shiouzhi"}},
         {"Exotic Scales",
          {"Hungarian Minor", "Hungarian Major", "Phrygian Dominant", "Neapolitan Minor", "Neapolitan Major",
-          "Enigmatic", "Eight Tone Spanish", "Balinese", "Oriental", "Prometheus", "Symmetrical",
-          "Major Locrian"}},
+          "Enigmatic", "Eight Tone Spanish", "Balinese", "Oriental", "Prometheus", "Symmetrical", "Major Locrian"}},
         {"Miscellaneous Scales", {"Chromatic", "Augmented", "Lydian Minor"}},
     };
     return folders;
@@ -158,8 +157,14 @@ std::string_view operationFor(std::span<const DispatchPair> table, std::string_v
 
 } // namespace
 
-std::span<const DispatchPair> viewTable() { return kViewTable; }
-std::span<const DispatchPair> printTable() { return kPrintTable; }
+std::span<const DispatchPair> viewTable()
+{
+    return kViewTable;
+}
+std::span<const DispatchPair> printTable()
+{
+    return kPrintTable;
+}
 
 const std::vector<ScaleEntry> &catalogue()
 {

@@ -39,8 +39,7 @@ const ScaleEntry *scaleToView(std::string_view selectedText);
 const ScaleEntry *scaleToPrint(std::string_view selectedText);
 
 // The row of `rows` whose key text matches the selected key text, letter case ignored.
-template <typename Row>
-const Row *rowForKey(const std::vector<Row> &rows, std::string_view selectedKey)
+template <typename Row> const Row *rowForKey(const std::vector<Row> &rows, std::string_view selectedKey)
 {
     for (const Row &row : rows) {
         if (equalsIgnoreCase(row.keyText, selectedKey))

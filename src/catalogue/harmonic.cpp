@@ -17,20 +17,19 @@ std::vector<ScaleEntry> harmonicScales()
                                 .midiFolder = "harmonic",
                                 .midiStem = "harmonicmajor"}));
 
-    scales.push_back(makeScale(
-        {.displayOp = "HarmonicMinor",
-         .printOp = "prharmonicminor",
-         .entryText = "Harmonic Minor",
-         .folder = "Harmonic Scales",
-         .pattern = "1 2 b3 4 5 b6 7",
-         .title = "Harmonic Minor",
-         .pitchSet = {0, 2, 3, 5, 7, 8, 11},
-         .midiFolder = "harmonic",
-         .midiStem = "harmonicminor"},
-        {
-            // Ends on the major seventh without the root, on screen and on paper alike.
-            {.key = Cis, .notesLabel = withoutClosingRoot},
-        }));
+    scales.push_back(makeScale({.displayOp = "HarmonicMinor",
+                                .printOp = "prharmonicminor",
+                                .entryText = "Harmonic Minor",
+                                .folder = "Harmonic Scales",
+                                .pattern = "1 2 b3 4 5 b6 7",
+                                .title = "Harmonic Minor",
+                                .pitchSet = {0, 2, 3, 5, 7, 8, 11},
+                                .midiFolder = "harmonic",
+                                .midiStem = "harmonicminor"},
+                               {
+                                   // Ends on the major seventh without the root, on screen and on paper alike.
+                                   {.key = Cis, .notesLabel = withoutClosingRoot},
+                               }));
 
     scales.push_back(makeScale({.displayOp = "DoubleHarmonicMajor",
                                 .printOp = "prdoubleharmonicmajor",

@@ -18,20 +18,19 @@ std::vector<ScaleEntry> japaneseScales()
                                 .midiStem = "insen",
                                 .printPattern = true}));
 
-    scales.push_back(makeScale(
-        {.displayOp = "Iwato",
-         .printOp = "priwato",
-         .entryText = "Iwato",
-         .folder = "Japanese Scales",
-         .pattern = "1-b2-4-b5-b7",
-         .title = "Iwato",
-         .pitchSet = {0, 1, 5, 6, 10},
-         .midiFolder = "japanese",
-         .midiStem = "iwato"},
-        {
-            // Ends on the minor seventh without the root, on screen and on paper alike.
-            {.key = Gis, .notesLabel = withoutClosingRoot},
-        }));
+    scales.push_back(makeScale({.displayOp = "Iwato",
+                                .printOp = "priwato",
+                                .entryText = "Iwato",
+                                .folder = "Japanese Scales",
+                                .pattern = "1-b2-4-b5-b7",
+                                .title = "Iwato",
+                                .pitchSet = {0, 1, 5, 6, 10},
+                                .midiFolder = "japanese",
+                                .midiStem = "iwato"},
+                               {
+                                   // Ends on the minor seventh without the root, on screen and on paper alike.
+                                   {.key = Gis, .notesLabel = withoutClosingRoot},
+                               }));
 
     scales.push_back(makeScale({.displayOp = "Yo",
                                 .printOp = "pryo",

@@ -8,16 +8,15 @@ std::vector<ScaleEntry> miscellaneousScales()
     std::vector<ScaleEntry> scales;
 
     // Every key has its row, its MIDI file and a red root, as the other scales do.
-    scales.push_back(makeScale(
-        {.displayOp = "Chromatic",
-         .printOp = "prchromatic",
-         .entryText = "Chromatic",
-         .folder = "Miscellaneous Scales",
-         .pattern = "1,b2,2,b3,3,4,b5,5,#5,6,b7,7",
-         .title = "Chromatic",
-         .pitchSet = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11},
-         .midiFolder = "miscellaneous",
-         .midiStem = "chromatic"}));
+    scales.push_back(makeScale({.displayOp = "Chromatic",
+                                .printOp = "prchromatic",
+                                .entryText = "Chromatic",
+                                .folder = "Miscellaneous Scales",
+                                .pattern = "1,b2,2,b3,3,4,b5,5,#5,6,b7,7",
+                                .title = "Chromatic",
+                                .pitchSet = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11},
+                                .midiFolder = "miscellaneous",
+                                .midiStem = "chromatic"}));
 
     scales.push_back(makeScale(
         {.displayOp = "Augmented",
@@ -46,16 +45,15 @@ std::vector<ScaleEntry> miscellaneousScales()
             {.key = B, .hide = false},
         }));
 
-    scales.push_back(makeScale(
-        {.displayOp = "LydianMinor",
-         .printOp = "prlydianminor",
-         .entryText = "Lydian Minor",
-         .folder = "Miscellaneous Scales",
-         .pattern = "1,2,3,#4,5,b6,b7",
-         .title = "Lydian Minor",
-         .pitchSet = {0, 2, 4, 6, 7, 8, 10},
-         .midiFolder = "miscellaneous",
-         .midiStem = "lydianminor"}));
+    scales.push_back(makeScale({.displayOp = "LydianMinor",
+                                .printOp = "prlydianminor",
+                                .entryText = "Lydian Minor",
+                                .folder = "Miscellaneous Scales",
+                                .pattern = "1,2,3,#4,5,b6,b7",
+                                .title = "Lydian Minor",
+                                .pitchSet = {0, 2, 4, 6, 7, 8, 10},
+                                .midiFolder = "miscellaneous",
+                                .midiStem = "lydianminor"}));
 
     return scales;
 }

@@ -22,9 +22,15 @@ bool startsWith(std::string_view text, std::string_view prefix)
 
 } // namespace
 
-std::optional<int> pitchFromSuffix(std::string_view suffix) { return indexOf(kKeySuffixes, suffix); }
+std::optional<int> pitchFromSuffix(std::string_view suffix)
+{
+    return indexOf(kKeySuffixes, suffix);
+}
 
-std::optional<int> pitchFromNoteName(std::string_view name) { return indexOf(kNoteNames, name); }
+std::optional<int> pitchFromNoteName(std::string_view name)
+{
+    return indexOf(kNoteNames, name);
+}
 
 bool equalsIgnoreCase(std::string_view a, std::string_view b)
 {

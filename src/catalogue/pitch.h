@@ -13,18 +13,30 @@ enum Key : int { C, Cis, D, Dis, E, F, Fis, G, Gis, A, Ais, B };
 inline constexpr int kKeyCount = 12;
 
 // Key list texts, sharp-only note names and the lower-case suffixes of file and marker names.
-inline constexpr std::array<std::string_view, kKeyCount> kKeyTexts = {
-    "C", "C#/Db", "D", "D#/Eb", "E", "F", "F#/Gb", "G", "G#/Ab", "A", "A#/Bb", "B"};
-inline constexpr std::array<std::string_view, kKeyCount> kNoteNames = {
-    "C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B"};
-inline constexpr std::array<std::string_view, kKeyCount> kKeySuffixes = {
-    "c", "cis", "d", "dis", "e", "f", "fis", "g", "gis", "a", "ais", "b"};
+inline constexpr std::array<std::string_view, kKeyCount> kKeyTexts = {"C",     "C#/Db", "D",     "D#/Eb", "E",     "F",
+                                                                      "F#/Gb", "G",     "G#/Ab", "A",     "A#/Bb", "B"};
+inline constexpr std::array<std::string_view, kKeyCount> kNoteNames = {"C",  "C#", "D",  "D#", "E",  "F",
+                                                                       "F#", "G",  "G#", "A",  "A#", "B"};
+inline constexpr std::array<std::string_view, kKeyCount> kKeySuffixes = {"c",   "cis", "d",   "dis", "e",   "f",
+                                                                         "fis", "g",   "gis", "a",   "ais", "b"};
 
-constexpr int transpose(int pitch, int semitones) { return ((pitch + semitones) % 12 + 12) % 12; }
+constexpr int transpose(int pitch, int semitones)
+{
+    return ((pitch + semitones) % 12 + 12) % 12;
+}
 
-constexpr std::string_view KeyText(int pitch) { return kKeyTexts[pitch]; }
-constexpr std::string_view NoteName(int pitch) { return kNoteNames[pitch]; }
-constexpr std::string_view KeySuffix(int pitch) { return kKeySuffixes[pitch]; }
+constexpr std::string_view KeyText(int pitch)
+{
+    return kKeyTexts[pitch];
+}
+constexpr std::string_view NoteName(int pitch)
+{
+    return kNoteNames[pitch];
+}
+constexpr std::string_view KeySuffix(int pitch)
+{
+    return kKeySuffixes[pitch];
+}
 
 std::optional<int> pitchFromSuffix(std::string_view suffix);
 std::optional<int> pitchFromNoteName(std::string_view name);

@@ -9,7 +9,10 @@ namespace tonvista {
 namespace {
 
 // "C-D-E-C" becomes "C-D-E".
-std::string withoutClosingName(const std::string &notes) { return notes.substr(0, notes.rfind('-')); }
+std::string withoutClosingName(const std::string &notes)
+{
+    return notes.substr(0, notes.rfind('-'));
+}
 
 } // namespace
 
@@ -62,8 +65,7 @@ ScaleKeyRow ruleRow(const ScaleFields &fields, int key)
     notes += NoteName(key);
     row.notesLabel = fields.notesCloseOnRoot ? notes : withoutClosingName(notes);
     if (!fields.midiFolder.empty()) {
-        row.midiPath = "midi/" + fields.midiFolder + "/" + fields.midiStem + "-" +
-                       std::string(KeySuffix(key)) + ".mid";
+        row.midiPath = "midi/" + fields.midiFolder + "/" + fields.midiStem + "-" + std::string(KeySuffix(key)) + ".mid";
     }
     for (std::size_t i = 0; i < fields.pitchSet.size(); ++i)
         row.markers.push_back({transpose(key, fields.pitchSet[i]), i == 0});
@@ -80,11 +82,10 @@ PrintKeyRow printRuleRow(const ScaleKeyRow &displayRow)
 
 namespace {
 
-template <typename Departure>
-const Departure *departureFor(const std::vector<Departure> &departures, int key)
+template <typename Departure> const Departure *departureFor(const std::vector<Departure> &departures, int key)
 {
-    const auto it = std::find_if(departures.begin(), departures.end(),
-                                 [key](const Departure &d) { return d.key == key; });
+    const auto it =
+        std::find_if(departures.begin(), departures.end(), [key](const Departure &d) { return d.key == key; });
     return it == departures.end() ? nullptr : &*it;
 }
 

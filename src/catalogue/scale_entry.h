@@ -82,16 +82,16 @@ struct PrintDeparture {
 
 // The fields a scale's data file states; the rows come from them and the departures.
 struct ScaleFields {
-    std::string displayOp;  // `Window1.Ionian`: "Ionian"
-    std::string printOp;    // "prionian"; empty for a scale that cannot print
-    std::string entryText;  // its text in the catalogue list
+    std::string displayOp; // `Window1.Ionian`: "Ionian"
+    std::string printOp;   // "prionian"; empty for a scale that cannot print
+    std::string entryText; // its text in the catalogue list
     std::string folder;
-    std::string pattern;    // shown as given, whatever its separators
-    std::string title;      // follows the root's name in the scale label
+    std::string pattern; // shown as given, whatever its separators
+    std::string title;   // follows the root's name in the scale label
     std::vector<int> pitchSet;
     std::string midiFolder; // empty: the rows store no MIDI path
     std::string midiStem;
-    bool printPattern = false; // printing sets the main window's pattern label
+    bool printPattern = false;    // printing sets the main window's pattern label
     bool notesCloseOnRoot = true; // the rule's notes label ends on the root again
     std::vector<int> keys = {C, Cis, D, Dis, E, F, Fis, G, Gis, A, Ais, B}; // keys that have a row
 };

@@ -124,8 +124,7 @@ struct OpenNote {
 };
 
 // Adds one track's notes to `song`; false if the track is not well formed.
-bool readTrack(std::span<const std::uint8_t> data, Song &song, bool &haveTempo, bool &haveProgram,
-               bool &haveChannel)
+bool readTrack(std::span<const std::uint8_t> data, Song &song, bool &haveTempo, bool &haveProgram, bool &haveChannel)
 {
     Reader in(data);
     std::vector<OpenNote> open;
@@ -172,9 +171,8 @@ bool readTrack(std::span<const std::uint8_t> data, Song &song, bool &haveTempo, 
                 haveChannel = true;
             }
         } else if (kind == kNoteOff || kind == kNoteOn) {
-            const auto it = std::find_if(open.begin(), open.end(), [&](const OpenNote &n) {
-                return n.channel == channel && n.pitch == first;
-            });
+            const auto it = std::find_if(open.begin(), open.end(),
+                                         [&](const OpenNote &n) { return n.channel == channel && n.pitch == first; });
             if (it == open.end())
                 return false;
             song.notes.push_back({it->pitch, it->start, tick - it->start, it->velocity});

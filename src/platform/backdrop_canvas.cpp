@@ -4,7 +4,9 @@
 
 namespace tonvista {
 
-BackdropCanvas::BackdropCanvas(QWidget *parent) : QWidget(parent) {}
+BackdropCanvas::BackdropCanvas(QWidget *parent) : QWidget(parent)
+{
+}
 
 void BackdropCanvas::setBackdrop(const QPixmap &backdrop)
 {

@@ -22,8 +22,7 @@ public:
     void erase();
 
     // Draws onto the marks with `draw(QPainter &)`; the canvas shows them at once.
-    template <typename Draw>
-    void drawMarks(Draw &&draw);
+    template <typename Draw> void drawMarks(Draw &&draw);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -34,8 +33,7 @@ private:
     QImage marks_;
 };
 
-template <typename Draw>
-void BackdropCanvas::drawMarks(Draw &&draw)
+template <typename Draw> void BackdropCanvas::drawMarks(Draw &&draw)
 {
     {
         QPainter painter(&marks_);

@@ -9,7 +9,13 @@ namespace tonvista {
 // While it cannot be found the result is null, and the next call looks for it again.
 QPixmap resourcePicture(const QString &fileName);
 
-inline QPixmap yellowfretboard1() { return resourcePicture(QStringLiteral("yellowfretboard.png")); }
-inline QPixmap guitarneck() { return resourcePicture(QStringLiteral("guitarneck.png")); }
+inline QPixmap yellowfretboard1()
+{
+    return resourcePicture(QStringLiteral("yellowfretboard.png"));
+}
+inline QPixmap guitarneck()
+{
+    return resourcePicture(QStringLiteral("guitarneck.png"));
+}
 
 } // namespace tonvista

@@ -52,11 +52,19 @@ void paintMarker(QPainter &p, Marker marker)
 
 } // namespace
 
-CanvasDemo::CanvasDemo(QWidget *parent) : QWidget(parent) {}
+CanvasDemo::CanvasDemo(QWidget *parent) : QWidget(parent)
+{
+}
 
-void CanvasDemo::printdiagram() { drawn_.push_back({.grid = true}); }
+void CanvasDemo::printdiagram()
+{
+    drawn_.push_back({.grid = true});
+}
 
-void CanvasDemo::print(Marker marker) { drawn_.push_back({.marker = marker}); }
+void CanvasDemo::print(Marker marker)
+{
+    drawn_.push_back({.marker = marker});
+}
 
 void CanvasDemo::clear()
 {

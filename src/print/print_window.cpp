@@ -1,6 +1,7 @@
 #include "print_window.h"
 
 #include "canvas_demo.h"
+#include "single_window.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -16,7 +17,7 @@ struct FixedLabel {
 
 // String names beside the grid (low E first) and fret numerals under it; each 20 by 20.
 constexpr FixedLabel kFixedLabels[] = {
-    {"E", 35, 206}, {"A", 35, 176},  {"D", 35, 146},   {"G", 35, 116},   {"B", 35, 80},     {"E", 35, 50},
+    {"E", 35, 206},    {"A", 35, 176},  {"D", 35, 146},    {"G", 35, 116},   {"B", 35, 80},     {"E", 35, 50},
     {"III", 178, 230}, {"V", 280, 230}, {"VII", 378, 230}, {"IX", 480, 230}, {"XII", 629, 230},
 };
 
@@ -34,9 +35,7 @@ QLabel *makeLabel(QWidget *parent, const QString &text, const QRect &geometry, b
 
 } // namespace
 
-PrintWindow::PrintWindow(QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+PrintWindow::PrintWindow(QWidget *parent) : QWidget(parent, kWindowWithoutMaximize)
 {
     setWindowTitle(QStringLiteral("Untitled"));
     resize(800, 400);

@@ -3,6 +3,7 @@
 #include "backdrop_canvas.h"
 #include "player.h"
 #include "resource_picture.h"
+#include "single_window.h"
 
 #include <QPushButton>
 
@@ -32,9 +33,7 @@ constexpr StringButton kStringButtons[] = {
 
 TunerWindow::TunerWindow(PlayerLauncher &launcher) : launcher_(launcher)
 {
-    // A plain window with close and minimise boxes and no maximise box.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(kWindowWithoutMaximize);
     setWindowTitle(QStringLiteral("Guitar Tuner"));
     resize(kWindowSize);
     setMinimumSize(kMinimumSize);
