@@ -8,7 +8,7 @@ packages=(
   timidity fluid-soundfont-gm                 # the MIDI player and instruments for it
 )
 if [ "${1:-}" = "--test" ]; then
-  packages+=(poppler-utils sox)               # rasterise printed pages, measure rendered sound
+  packages+=(poppler-utils)                   # read printed pages back
 fi
 
 missing=()
