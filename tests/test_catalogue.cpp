@@ -1,7 +1,6 @@
-// The catalogue's data: exact rows, the rule checks over every row, and the dispatch tables.
+// The catalogue as a whole: the rule checks over every row, the folders and the dispatch tables.
 #include "catalogue.h"
 #include "complete_folder.h"
-#include "exact_rows.h"
 
 #include <QTest>
 
@@ -68,14 +67,11 @@ class TestCatalogue : public QObject {
 private slots:
     void markerNames_data();
     void markerNames();
-    void exactDisplayRows_data();
-    void exactDisplayRows();
-    void exactPrintRows_data();
-    void exactPrintRows();
     void everyRowAgreesWithItsScale();
     void printRowsFollowThePrintRule();
     void tablesAgreeWithTheFolders();
     void everyEntryViewsAndPrintsItsScale();
+    void dispatchIgnoresCase_data();
     void dispatchIgnoresCase();
 };
 
@@ -107,98 +103,6 @@ void TestCatalogue::markerNames()
     QCOMPARE(marker->root, root);
     const std::string prefix = name.startsWith("print") ? "print" : name.startsWith("draw") ? "draw" : "";
     QCOMPARE(markerName(prefix, *marker), name.toStdString());
-}
-
-void TestCatalogue::exactDisplayRows_data()
-{
-    addDisplayRowColumns();
-
-    QTest::newRow("Ionian C") << "Ionian" << "C" << "1-2-3-4-5-6-7" << "C Ionian (Major)" << "C-D-E-F-G-A-B-C"
-                              << "midi/major/ionian-c.mid"
-                              << "drawcroot drawd drawe drawf drawg drawa drawb";
-    QTest::newRow("Ionian C#") << "Ionian" << "C#/Db" << "1-2-3-4-5-6-7" << "C# Major" << "C#-D#-F-F#-G#-A#-C-C#"
-                               << "midi/major/ionian-cis.mid"
-                               << "drawcisroot drawdis drawf drawfis drawgis drawais drawc";
-    QTest::newRow("Ionian D") << "Ionian" << "D" << "1-2-3-4-5-6-7" << "D Major" << "D-E-F#-G-A-B-C#-D"
-                              << "midi/major/ionian-d.mid"
-                              << "drawdroot drawe drawfis drawg drawa drawb drawcis";
-    QTest::newRow("Ionian F") << "Ionian" << "F" << "1-2-3-4-5-6-7" << "F Major" << "F-G-A-A#-C-D-E-F"
-                              << "midi/major/ionian-f.mid"
-                              << "drawfroot drawg drawa drawais drawc drawd drawe";
-    QTest::newRow("Ionian F#") << "Ionian" << "F#/Gb" << "1-2-3-4-5-6-7" << "F# Major" << "F#-G#-A#-B-C#-D#-F"
-                               << "midi/major/ionian-fis.mid"
-                               << "drawfisroot drawgis drawais drawb drawcis drawdis drawf";
-    QTest::newRow("Ionian G#") << "Ionian" << "G#/Ab" << "1-2-3-4-5-6-7" << "G# Major" << "G#-A#-C-C#-D#-F-G"
-                               << "midi/major/ionian-gis.mid"
-                               << "drawgisroot drawais drawc drawcis drawdis drawf drawg";
-    QTest::newRow("Ionian B") << "Ionian" << "B" << "1-2-3-4-5-6-7" << "B Major" << "B-C#-D#-E-F#-G#-A#"
-                              << "midi/major/ionian-b.mid"
-                              << "drawbroot drawcis drawdis drawe drawfis drawgis drawais";
-    QTest::newRow("Dorian G#") << "Dorian" << "G#/Ab" << "1-2-b3-4-5-6-b7" << "G# Dorian" << "G#-A#-B-C#-D#-F-F#-G#"
-                               << "midi/major/dorian-gis.mid"
-                               << "drawgisroot drawais drawb drawcis drawdis drawf drawfis";
-    QTest::newRow("Dorian A") << "Dorian" << "A" << "1-2-b3-4-5-6-b7" << "A Dorian" << "A-B-C-D-E-F#-G"
-                              << "midi/major/dorian-a.mid" << "drawaroot drawb drawc drawd drawe drawfis drawg";
-    QTest::newRow("Dorian B") << "Dorian" << "B" << "1-2-b3-4-5-6-b7" << "B Dorian" << "B-C#-D-E-F#-G#-A"
-                              << "midi/major/dorian-b.mid" << "drawbroot drawcis drawd drawe drawfis drawgis drawa";
-    QTest::newRow("Phrygian E") << "Phrygian" << "E" << "1,b2,b3,4,5,b6,b7" << "E Phrygian" << "E-F-G-A-B-C-D-E"
-                                << "midi/major/phrygian-e.mid"
-                                << "draweroot drawf drawg drawa drawb drawc drawd";
-    QTest::newRow("Phrygian F") << "Phrygian" << "F" << "1,b2,b3,4,5,b6,b7" << "F Phrygian"
-                                << "F-F#-G#-A#-C-C#-D#-F" << "midi/major/phrygian-f.mid"
-                                << "drawfroot drawfis drawgis drawais drawc drawcis drawdis";
-    QTest::newRow("Phrygian F#") << "Phrygian" << "F#/Gb" << "1,b2,b3,4,5,b6,b7" << "F# Phrygian"
-                                 << "F#-G-A-B-C#-D-E" << "midi/major/phrygian-fis.mid"
-                                 << "drawfisroot drawg drawa drawb drawcis drawd drawe";
-    QTest::newRow("Lydian A#") << "Lydian" << "A#/Bb" << "1,2,3,#4,5,6,7" << "A# Lydian" << "A#-C-D-E-F-G-A-A#"
-                               << "midi/major/lydian-ais.mid" << "drawaisroot drawc drawd drawe drawf drawg drawa";
-    QTest::newRow("Lydian D#") << "Lydian" << "D#/Eb" << "1,2,3,#4,5,6,7" << "D# Lydian" << "D#-F-G-A-A#-C-D"
-                               << "midi/major/lydian-dis.mid" << "drawdisroot drawf drawg drawa drawais drawc drawd";
-    QTest::newRow("Lydian E") << "Lydian" << "E" << "1,2,3,#4,5,6,7" << "E Lydian" << "E-F#-G#-A#-B-C#-D#-E"
-                              << "midi/major/lydian-e.mid" << "draweroot drawfis drawgis drawais drawb drawcis drawdis";
-}
-
-void TestCatalogue::exactDisplayRows()
-{
-    verifyDisplayRow();
-}
-
-void TestCatalogue::exactPrintRows_data()
-{
-    addPrintRowColumns();
-
-    QTest::newRow("prionian C") << "prionian" << "C" << "C Ionian (Major)" << "C-D-E-F-G-A-B-C" << "<none>"
-                                << "printcroot printd printe printf printg printa printb";
-    QTest::newRow("prionian C#") << "prionian" << "C#/Db" << "C# Major" << "C#-D#-F-F#-G#-A#-C-C#" << "<none>"
-                                 << "printcisroot printdis printf printfis printgis printais printc";
-    QTest::newRow("prionian D") << "prionian" << "D" << "D Major" << "D-E-F#-G-A-B-C#-D"
-                                << "midi/major/ionian-d.mid"
-                                << "printdroot printe printfis printg printa printb printcis";
-    QTest::newRow("prionian E") << "prionian" << "E" << "E Major" << "E-F#-G#-A-B-C#-D#-E"
-                                << "midi/major/ionian-e.mid"
-                                << "printeroot printfis printgis printa printb printcis printdis";
-    QTest::newRow("prionian G") << "prionian" << "G" << "G Major" << "G-A-B-C-D-E-F#" << "midi/major/ionian-g.mid"
-                                << "printgroot printa printb printc printd printe printfis";
-    QTest::newRow("prdorian A") << "prdorian" << "A" << "A Dorian" << "A-B-C-D-E-F#-G" << "<none>"
-                                << "printaroot printb printc printd printe printfis printg";
-    QTest::newRow("prdorian G#") << "prdorian" << "G#/Ab" << "G# Dorian" << "G#-A#-B-C#-D#-F-F#-G#" << "<none>"
-                                 << "printgisroot printais printb printcis printdis printf printfis";
-    // Printed as the screen shows them, not with the wrong notes once listed for these keys.
-    QTest::newRow("prlydian C#") << "prlydian" << "C#/Db" << "C# Lydian" << "C#-D#-F-G-G#-A#-C-C#" << "<none>"
-                                 << "printcisroot printdis printf printg printgis printais printc";
-    QTest::newRow("prlydian D#") << "prlydian" << "D#/Eb" << "D# Lydian" << "D#-F-G-A-A#-C-D" << "<none>"
-                                 << "printdisroot printf printg printa printais printc printd";
-    QTest::newRow("prphrygian D") << "prphrygian" << "D" << "D Phrygian" << "D-D#-F-G-A-A#-C-D" << "<none>"
-                                  << "printdroot printdis printf printg printa printais printc";
-    QTest::newRow("prphrygian G") << "prphrygian" << "G" << "G Phrygian" << "G-G#-A#-C-D-D#-F-G" << "<none>"
-                                  << "printgroot printgis printais printc printd printdis printf";
-    QTest::newRow("prphrygian A#") << "prphrygian" << "A#/Bb" << "A# Phrygian" << "A#-B-C#-D#-F-F#-G#-A#"
-                                   << "<none>" << "printaisroot printb printcis printdis printf printfis printgis";
-}
-
-void TestCatalogue::exactPrintRows()
-{
-    verifyPrintRow();
 }
 
 void TestCatalogue::everyRowAgreesWithItsScale()
@@ -315,22 +219,63 @@ void TestCatalogue::tablesAgreeWithTheFolders()
 
 void TestCatalogue::everyEntryViewsAndPrintsItsScale()
 {
-    for (const auto &folder : catalogueFolders()) {
+    // Folder sizes and order as the catalogue list shows them.
+    const std::vector<std::size_t> sizes = {7, 7, 3, 3, 3, 4, 3, 8, 12, 3};
+    QCOMPARE(catalogueFolders().size(), sizes.size());
+    for (std::size_t i = 0; i < sizes.size(); ++i) {
+        const auto &folder = catalogueFolders()[i];
+        QCOMPARE(folder.entries.size(), sizes[i]);
         verifyCompleteFolder(folder.text);
         if (QTest::currentTestFailed())
             return;
     }
+    const auto &exotic = catalogueFolders()[8].entries;
+    QCOMPARE(exotic[0], std::string_view("Hungarian Minor"));
+    QCOMPARE(exotic[1], std::string_view("Hungarian Major"));
     QCOMPARE(catalogue().size(), std::size_t(53));
+
+    // Only these set the main window's pattern label when they print.
+    std::set<std::string> printPattern;
+    for (const ScaleEntry &scale : catalogue()) {
+        if (scale.printPattern)
+            printPattern.insert(scale.displayOp);
+    }
+    QCOMPARE(printPattern, (std::set<std::string>{"Augmented", "HonKumoiShiouzhi", "Japanese"}));
+}
+
+void TestCatalogue::dispatchIgnoresCase_data()
+{
+    QTest::addColumn<QString>("selected");
+    QTest::addColumn<QString>("displayOp"); // empty: "View scale" runs nothing
+    QTest::addColumn<QString>("printOp");   // empty: "Print scale" runs nothing
+
+    QTest::newRow("other case") << "ionian (MAJOR)" << "Ionian" << "prionian";
+    QTest::newRow("upper case") << "DORIAN" << "Dorian" << "prdorian";
+    QTest::newRow("mixed case") << "hungarian MINOR" << "HungarianMinor" << "prhungarianminor";
+    QTest::newRow("printable mode") << "lydian DOMINANT" << "LydianDominant" << "prlydiandominant";
+    // The tables test "Lydian minor"; the list shows "Lydian Minor".
+    QTest::newRow("Lydian Minor") << "Lydian Minor" << "LydianMinor" << "prlydianminor";
+    QTest::newRow("LYDIAN MINOR") << "LYDIAN MINOR" << "LydianMinor" << "prlydianminor";
+    QTest::newRow("chromatic") << "chromatic" << "Chromatic" << "prchromatic";
+    // A word of an entry's text finds that word's own scale, or none.
+    QTest::newRow("Locrian") << "Locrian" << "Locrian" << "prlocrian";
+    QTest::newRow("Lydian") << "Lydian" << "Lydian" << "prlydian";
+    QTest::newRow("Hungarian") << "Hungarian" << "" << "";
+    QTest::newRow("folder") << "Major Scale Modes" << "" << "";
+    QTest::newRow("another folder") << "Symmetric Scales" << "" << "";
+    QTest::newRow("last folder") << "Miscellaneous Scales" << "" << "";
+    QTest::newRow("nothing selected") << "" << "" << "";
 }
 
 void TestCatalogue::dispatchIgnoresCase()
 {
-    QCOMPARE(scaleToView("ionian (MAJOR)"), scaleByDisplayOp("Ionian"));
-    QCOMPARE(scaleToPrint("DORIAN"), scaleByPrintOp("prdorian"));
-    QCOMPARE(scaleToView("Major Scale Modes"), nullptr);
-    QCOMPARE(scaleToView(""), nullptr);
-    QCOMPARE(scaleToPrint("lydian DOMINANT"), scaleByPrintOp("prlydiandominant"));
-    QCOMPARE(scaleToPrint("Melodic Minor Modes"), nullptr);
+    QFETCH(QString, selected);
+    QFETCH(QString, displayOp);
+    QFETCH(QString, printOp);
+    const ScaleEntry *viewed = scaleToView(selected.toStdString());
+    const ScaleEntry *printed = scaleToPrint(selected.toStdString());
+    QCOMPARE(viewed ? QString::fromStdString(viewed->displayOp) : QString(), displayOp);
+    QCOMPARE(printed ? QString::fromStdString(printed->printOp) : QString(), printOp);
 }
 
 QTEST_APPLESS_MAIN(TestCatalogue)

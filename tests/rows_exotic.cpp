@@ -1,32 +1,12 @@
-// The folder "Exotic Scales": rows quoted word for word, and what every one of its scales shares.
-#include "catalogue.h"
-#include "exact_rows.h"
+// The folder "Exotic Scales": rows quoted word for word, on screen and on paper.
+#include "scale_rows.h"
 
 #include <QTest>
 
-#include <algorithm>
+namespace tonvista::testing {
 
-using namespace tonvista;
-using namespace tonvista::testing;
-
-class TestExotic : public QObject {
-    Q_OBJECT
-
-private slots:
-    void exactDisplayRows_data();
-    void exactDisplayRows();
-    void exactPrintRows_data();
-    void exactPrintRows();
-    void everyKeyNamesItsMidiFile_data();
-    void everyKeyNamesItsMidiFile();
-    void folderIsComplete();
-    void dispatchNeedsTheWholeText();
-};
-
-void TestExotic::exactDisplayRows_data()
+void exoticScalesDisplayRows()
 {
-    addDisplayRowColumns();
-
     // Hungarian Minor and Major now name their MIDI files like the other exotic scales.
     QTest::newRow("HungarianMinor C") << "HungarianMinor" << "C" << "1,2,b3,#4,5,b6,7" << "C Hungarian Minor"
                                       << "C-D-D#-F#-G-G#-B-C" << "midi/exotic/hungarianminor-c.mid"
@@ -174,15 +154,8 @@ void TestExotic::exactDisplayRows_data()
                                     << "drawbroot drawcis drawdis drawe drawf drawg drawa";
 }
 
-void TestExotic::exactDisplayRows()
+void exoticScalesPrintRows()
 {
-    verifyDisplayRow();
-}
-
-void TestExotic::exactPrintRows_data()
-{
-    addPrintRowColumns();
-
     // Printing never sets what "Play scale" plays, the Hungarian scales included.
     QTest::newRow("prhungarianminor D") << "prhungarianminor" << "D" << "D Hungarian Minor" << "D-E-F-G#-A-A#-C#-D"
                                         << "<none>"
@@ -243,74 +216,4 @@ void TestExotic::exactPrintRows_data()
                                       << "<none>" << "printbroot printcis printdis printe printf printg printa";
 }
 
-void TestExotic::exactPrintRows()
-{
-    verifyPrintRow();
-}
-
-void TestExotic::everyKeyNamesItsMidiFile_data()
-{
-    QTest::addColumn<QString>("op");
-    QTest::addColumn<QString>("stem");
-    QTest::newRow("HungarianMinor") << "HungarianMinor" << "hungarianminor";
-    QTest::newRow("HungarianMajor") << "HungarianMajor" << "hungarianmajor";
-    QTest::newRow("PhrygianDominant") << "PhrygianDominant" << "phrygiandominant";
-    QTest::newRow("NeapolitanMinor") << "NeapolitanMinor" << "neapolitanminor";
-    QTest::newRow("NeapolitanMajor") << "NeapolitanMajor" << "neapolitanmajor";
-    QTest::newRow("Enigmatic") << "Enigmatic" << "enigmatic";
-    QTest::newRow("EightToneSpanish") << "EightToneSpanish" << "eighttonespanish";
-    QTest::newRow("Balinese") << "Balinese" << "balinese";
-    QTest::newRow("Oriental") << "Oriental" << "oriental";
-    QTest::newRow("Prometheus") << "Prometheus" << "prometheus";
-    QTest::newRow("Symmetrical") << "Symmetrical" << "symmetrical";
-    QTest::newRow("MajorLocrian") << "MajorLocrian" << "majorlocrian";
-}
-
-void TestExotic::everyKeyNamesItsMidiFile()
-{
-    QFETCH(QString, op);
-    QFETCH(QString, stem);
-    const ScaleEntry *scale = scaleByDisplayOp(op.toStdString());
-    QVERIFY(scale);
-    QCOMPARE(scale->displayRows.size(), std::size_t(kKeyCount));
-    QCOMPARE(scale->printRows.size(), std::size_t(kKeyCount));
-    for (int key = C; key <= B; ++key) {
-        const ScaleKeyRow &shown = scale->displayRows[key];
-        QCOMPARE(QString::fromStdString(shown.keyText), QString::fromUtf8(KeyText(key)));
-        QCOMPARE(field(shown.midiPath),
-                 "midi/exotic/" + stem + "-" + QString::fromUtf8(KeySuffix(key)) + ".mid");
-        QCOMPARE(field(scale->printRows[key].midiPath), QString("<none>"));
-    }
-}
-
-void TestExotic::folderIsComplete()
-{
-    const auto &folders = catalogueFolders();
-    const auto folder = std::find_if(folders.begin(), folders.end(),
-                                     [](const CatalogueFolder &f) { return f.text == "Exotic Scales"; });
-    QVERIFY(folder != folders.end());
-    QCOMPARE(folder->entries.size(), std::size_t(12));
-    QCOMPARE(folder->entries[0], std::string_view("Hungarian Minor"));
-    QCOMPARE(folder->entries[1], std::string_view("Hungarian Major"));
-    for (auto entry : folder->entries) {
-        const ScaleEntry *shown = scaleToView(entry);
-        QVERIFY2(shown, std::string(entry).c_str());
-        QCOMPARE(shown->folder, std::string("Exotic Scales"));
-        QVERIFY(!shown->printPattern);
-        QCOMPARE(scaleToPrint(entry), shown);
-    }
-}
-
-void TestExotic::dispatchNeedsTheWholeText()
-{
-    QCOMPARE(scaleToView("hungarian MINOR"), scaleByDisplayOp("HungarianMinor"));
-    QCOMPARE(scaleToPrint("HUNGARIAN MAJOR"), scaleByPrintOp("prhungarianmajor"));
-    QCOMPARE(scaleToView("Symmetric Scales"), nullptr);
-    QCOMPARE(scaleToPrint("Symmetric Scales"), nullptr);
-    QVERIFY(scaleToView("Locrian") != scaleByDisplayOp("MajorLocrian"));
-    QVERIFY(scaleToPrint("Locrian") != scaleByPrintOp("prmajorlocrian"));
-    QCOMPARE(scaleToView("Hungarian"), nullptr);
-}
-
-QTEST_APPLESS_MAIN(TestExotic)
-#include "test_exotic.moc"
+} // namespace tonvista::testing

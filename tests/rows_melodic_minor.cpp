@@ -1,29 +1,12 @@
-// The seven melodic minor modes: exact rows on screen and on paper, and that every mode prints.
-#include "catalogue.h"
-#include "exact_rows.h"
+// The folder "Melodic Minor Modes": rows quoted word for word, on screen and on paper.
+#include "scale_rows.h"
 
 #include <QTest>
 
-#include <algorithm>
+namespace tonvista::testing {
 
-using namespace tonvista;
-using namespace tonvista::testing;
-
-class TestMelodicMinor : public QObject {
-    Q_OBJECT
-
-private slots:
-    void displayRows_data();
-    void displayRows();
-    void printRows_data();
-    void printRows();
-    void everyModePrintsItsOwnScale();
-};
-
-void TestMelodicMinor::displayRows_data()
+void melodicMinorModesDisplayRows()
 {
-    addDisplayRowColumns();
-
     const QString melodic = "1,2,b3,4,5,6,7";
     QTest::newRow("MelodicMinor C") << "MelodicMinor" << "C" << melodic << "C Melodic Minor" << "C-D-D#-F-G-A-B-C"
                                     << "midi/melodicminor/melodicminor-c.mid"
@@ -128,15 +111,8 @@ void TestMelodicMinor::displayRows_data()
                                << "drawbroot drawc drawd drawdis drawf drawg drawa";
 }
 
-void TestMelodicMinor::displayRows()
+void melodicMinorModesPrintRows()
 {
-    verifyDisplayRow();
-}
-
-void TestMelodicMinor::printRows_data()
-{
-    addPrintRowColumns();
-
     QTest::newRow("prmelodicminor C") << "prmelodicminor" << "C" << "C Melodic Minor" << "C-D-D#-F-G-A-B-C" << "<none>"
                                       << "printcroot printd printdis printf printg printa printb";
     QTest::newRow("prphrygian6 C#") << "prphrygian6" << "C#/Db" << "C# Phrygian #6" << "C#-D-E-F#-G#-A#-B-C#"
@@ -166,24 +142,4 @@ void TestMelodicMinor::printRows_data()
                                  << "printbroot printc printd printdis printf printg printa";
 }
 
-void TestMelodicMinor::printRows()
-{
-    verifyPrintRow();
-}
-
-void TestMelodicMinor::everyModePrintsItsOwnScale()
-{
-    const auto folder = std::find_if(catalogueFolders().begin(), catalogueFolders().end(),
-                                     [](const CatalogueFolder &f) { return f.text == "Melodic Minor Modes"; });
-    QVERIFY(folder != catalogueFolders().end());
-    QCOMPARE(folder->entries.size(), std::size_t(7));
-    for (auto entry : folder->entries) {
-        const ScaleEntry *shown = scaleToView(entry);
-        QVERIFY2(shown, std::string(entry).c_str());
-        QCOMPARE(scaleToPrint(entry), shown);
-        QCOMPARE(shown->printRows.size(), std::size_t(12));
-    }
-}
-
-QTEST_APPLESS_MAIN(TestMelodicMinor)
-#include "test_melodic_minor.moc"
+} // namespace tonvista::testing

@@ -1,30 +1,12 @@
-// The Japanese scales: rows quoted word for word, on screen and on paper, and the folder they fill.
-#include "catalogue.h"
-#include "complete_folder.h"
-#include "exact_rows.h"
+// The folder "Japanese Scales": rows quoted word for word, on screen and on paper.
+#include "scale_rows.h"
 
 #include <QTest>
 
-using namespace tonvista;
-using namespace tonvista::testing;
+namespace tonvista::testing {
 
-class TestJapanese : public QObject {
-    Q_OBJECT
-
-private slots:
-    void displayRows_data();
-    void displayRows();
-    void printRows_data();
-    void printRows();
-    void printingSetsThePattern_data();
-    void printingSetsThePattern();
-    void folderIsComplete();
-};
-
-void TestJapanese::displayRows_data()
+void japaneseScalesDisplayRows()
 {
-    addDisplayRowColumns();
-
     QTest::newRow("Japanese C") << "Japanese" << "C" << "1,b2,4,5,b7" << "C Japanese (In Sen)" << "C-C#-F-G-A#-C"
                                 << "midi/japanese/insen-c.mid" << "drawcroot drawcis drawf drawg drawais";
     QTest::newRow("Japanese C#") << "Japanese" << "C#/Db" << "1,b2,4,5,b7" << "C# Japanese (In Sen)"
@@ -96,15 +78,8 @@ void TestJapanese::displayRows_data()
                                          << "drawaisroot drawb drawdis drawf drawfis";
 }
 
-void TestJapanese::displayRows()
+void japaneseScalesPrintRows()
 {
-    verifyDisplayRow();
-}
-
-void TestJapanese::printRows_data()
-{
-    addPrintRowColumns();
-
     QTest::newRow("prjapanese C") << "prjapanese" << "C" << "C Japanese (In Sen)" << "C-C#-F-G-A#-C" << "<none>"
                                   << "printcroot printcis printf printg printais";
     QTest::newRow("priwato G") << "priwato" << "G" << "G Iwato" << "G-G#-C-C#-F-G" << "<none>"
@@ -155,44 +130,4 @@ void TestJapanese::printRows_data()
                                            << "printaisroot printb printdis printf printfis";
 }
 
-void TestJapanese::printRows()
-{
-    verifyPrintRow();
-}
-
-void TestJapanese::printingSetsThePattern_data()
-{
-    QTest::addColumn<QString>("entry");
-    QTest::addColumn<QString>("pattern");
-    QTest::addColumn<bool>("printSetsPattern");
-
-    // Only these two also write the main window's pattern label when they print.
-    QTest::newRow("Japanese (In Sen)") << "Japanese (In Sen)" << "1,b2,4,5,b7" << true;
-    QTest::newRow("Hon Kumoi Shiouzhi") << "Hon Kumoi Shiouzhi" << "1,b2,4,5,b6" << true;
-    QTest::newRow("Iwato") << "Iwato" << "1-b2-4-b5-b7" << false;
-    QTest::newRow("Yo") << "Yo" << "1-2-4-5-6" << false;
-    QTest::newRow("Hirajoshi") << "Hirajoshi" << "1,2,b3,5,b6" << false;
-    QTest::newRow("Ichikosucho") << "Ichikosucho" << "1,2,3,4,#4,5,6,7" << false;
-    QTest::newRow("Taishikicho") << "Taishikicho" << "1,2,3,4,#4,5,6,#6,7" << false;
-    QTest::newRow("Kumoi") << "Kumoi" << "1,2,b3,5,6" << false;
-}
-
-void TestJapanese::printingSetsThePattern()
-{
-    QFETCH(QString, entry);
-    QFETCH(QString, pattern);
-    QFETCH(bool, printSetsPattern);
-
-    const ScaleEntry *scale = scaleToPrint(entry.toStdString());
-    QVERIFY(scale);
-    QCOMPARE(scale->printPattern, printSetsPattern);
-    QCOMPARE(QString::fromStdString(scale->pattern), pattern);
-}
-
-void TestJapanese::folderIsComplete()
-{
-    verifyCompleteFolder("Japanese Scales");
-}
-
-QTEST_APPLESS_MAIN(TestJapanese)
-#include "test_japanese.moc"
+} // namespace tonvista::testing

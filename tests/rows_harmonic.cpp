@@ -1,28 +1,12 @@
-// The harmonic scales: rows quoted word for word, on screen and on paper, and the folder they fill.
-#include "catalogue.h"
-#include "complete_folder.h"
-#include "exact_rows.h"
+// The folder "Harmonic Scales": rows quoted word for word, on screen and on paper.
+#include "scale_rows.h"
 
 #include <QTest>
 
-using namespace tonvista;
-using namespace tonvista::testing;
+namespace tonvista::testing {
 
-class TestHarmonic : public QObject {
-    Q_OBJECT
-
-private slots:
-    void displayRows_data();
-    void displayRows();
-    void printRows_data();
-    void printRows();
-    void folderIsComplete();
-};
-
-void TestHarmonic::displayRows_data()
+void harmonicScalesDisplayRows()
 {
-    addDisplayRowColumns();
-
     QTest::newRow("HarmonicMajor C") << "HarmonicMajor" << "C" << "1,2,3,4,5,b6,7" << "C Harmonic Major"
                                      << "C-D-E-F-G-G#-B-C" << "midi/harmonic/harmonicmajor-c.mid"
                                      << "drawcroot drawd drawe drawf drawg drawgis drawb";
@@ -69,15 +53,8 @@ void TestHarmonic::displayRows_data()
                                            << "drawdroot drawdis drawfis drawg drawa drawais drawcis";
 }
 
-void TestHarmonic::displayRows()
+void harmonicScalesPrintRows()
 {
-    verifyDisplayRow();
-}
-
-void TestHarmonic::printRows_data()
-{
-    addPrintRowColumns();
-
     QTest::newRow("prharmonicmajor D") << "prharmonicmajor" << "D" << "D Harmonic Major" << "D-E-F#-G-A-A#-C#-D"
                                        << "<none>" << "printdroot printe printfis printg printa printais printcis";
     QTest::newRow("prharmonicmajor A#") << "prharmonicmajor" << "A#/Bb" << "A# Harmonic Major"
@@ -102,15 +79,4 @@ void TestHarmonic::printRows_data()
                                              << "printdroot printdis printfis printg printa printais printcis";
 }
 
-void TestHarmonic::printRows()
-{
-    verifyPrintRow();
-}
-
-void TestHarmonic::folderIsComplete()
-{
-    verifyCompleteFolder("Harmonic Scales");
-}
-
-QTEST_APPLESS_MAIN(TestHarmonic)
-#include "test_harmonic.moc"
+} // namespace tonvista::testing

@@ -1,26 +1,12 @@
-// Whole Tone and the two diminished scales: exact rows on screen and on paper.
-#include "catalogue.h"
-#include "exact_rows.h"
+// The folder "Symmetric Scales": rows quoted word for word, on screen and on paper.
+#include "scale_rows.h"
 
 #include <QTest>
 
-using namespace tonvista;
-using namespace tonvista::testing;
+namespace tonvista::testing {
 
-class TestSymmetric : public QObject {
-    Q_OBJECT
-
-private slots:
-    void displayRows_data();
-    void displayRows();
-    void printRows_data();
-    void printRows();
-};
-
-void TestSymmetric::displayRows_data()
+void symmetricScalesDisplayRows()
 {
-    addDisplayRowColumns();
-
     const QString wholeTone = "1,2,3,#4,#5,b7";
     QTest::newRow("WholeTone C") << "WholeTone" << "C" << wholeTone << "C Whole Tone" << "C-D-E-F#-G#-A#-C"
                                  << "midi/symmetric/wholetone-c.mid"
@@ -66,15 +52,8 @@ void TestSymmetric::displayRows_data()
                                            << "drawbroot drawc drawd drawdis drawf drawfis drawgis drawa";
 }
 
-void TestSymmetric::displayRows()
+void symmetricScalesPrintRows()
 {
-    verifyDisplayRow();
-}
-
-void TestSymmetric::printRows_data()
-{
-    addPrintRowColumns();
-
     QTest::newRow("prwholetone C") << "prwholetone" << "C" << "C Whole Tone" << "C-D-E-F#-G#-A#-C" << "<none>"
                                    << "printcroot printd printe printfis printgis printais";
     QTest::newRow("prwholetone D#") << "prwholetone" << "D#/Eb" << "D# Whole Tone" << "D#-F-G-A-B-C#-D#" << "<none>"
@@ -90,10 +69,4 @@ void TestSymmetric::printRows_data()
                                               << "printdisroot printe printfis printg printa printais printc printcis";
 }
 
-void TestSymmetric::printRows()
-{
-    verifyPrintRow();
-}
-
-QTEST_APPLESS_MAIN(TestSymmetric)
-#include "test_symmetric.moc"
+} // namespace tonvista::testing

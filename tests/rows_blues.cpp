@@ -1,28 +1,12 @@
-// The blues scales: rows quoted word for word, on screen and on paper, and the folder they fill.
-#include "catalogue.h"
-#include "complete_folder.h"
-#include "exact_rows.h"
+// The folder "Blues Scales": rows quoted word for word, on screen and on paper.
+#include "scale_rows.h"
 
 #include <QTest>
 
-using namespace tonvista;
-using namespace tonvista::testing;
+namespace tonvista::testing {
 
-class TestBlues : public QObject {
-    Q_OBJECT
-
-private slots:
-    void displayRows_data();
-    void displayRows();
-    void printRows_data();
-    void printRows();
-    void folderIsComplete();
-};
-
-void TestBlues::displayRows_data()
+void bluesScalesDisplayRows()
 {
-    addDisplayRowColumns();
-
     QTest::newRow("Blues A") << "Blues" << "A" << "1,b3,4,b5,5,b7" << "A Blues" << "A-C-D-D#-E-G-A"
                              << "midi/blues/blues-a.mid" << "drawaroot drawc drawd drawdis drawe drawg";
     QTest::newRow("Blues B") << "Blues" << "B" << "1,b3,4,b5,5,b7" << "B Blues" << "B-D-E-F-F#-A-B"
@@ -57,15 +41,8 @@ void TestBlues::displayRows_data()
                                   << "midi/blues/majorblues-a.mid" << "drawaroot drawb drawc drawcis drawe drawfis";
 }
 
-void TestBlues::displayRows()
+void bluesScalesPrintRows()
 {
-    verifyDisplayRow();
-}
-
-void TestBlues::printRows_data()
-{
-    addPrintRowColumns();
-
     QTest::newRow("prblues A") << "prblues" << "A" << "A Blues" << "A-C-D-D#-E-G-A" << "<none>"
                                << "printaroot printc printd printdis printe printg";
     QTest::newRow("prblues B") << "prblues" << "B" << "B Blues" << "B-D-E-F-F#-A-B" << "<none>"
@@ -82,15 +59,4 @@ void TestBlues::printRows_data()
                                     << "printaroot printb printc printcis printe printfis";
 }
 
-void TestBlues::printRows()
-{
-    verifyPrintRow();
-}
-
-void TestBlues::folderIsComplete()
-{
-    verifyCompleteFolder("Blues Scales");
-}
-
-QTEST_APPLESS_MAIN(TestBlues)
-#include "test_blues.moc"
+} // namespace tonvista::testing

@@ -1,26 +1,12 @@
-// The three pentatonic scales: exact rows on screen and on paper.
-#include "catalogue.h"
-#include "exact_rows.h"
+// The folder "Pentatonic Scales": rows quoted word for word, on screen and on paper.
+#include "scale_rows.h"
 
 #include <QTest>
 
-using namespace tonvista;
-using namespace tonvista::testing;
+namespace tonvista::testing {
 
-class TestPentatonic : public QObject {
-    Q_OBJECT
-
-private slots:
-    void displayRows_data();
-    void displayRows();
-    void printRows_data();
-    void printRows();
-};
-
-void TestPentatonic::displayRows_data()
+void pentatonicScalesDisplayRows()
 {
-    addDisplayRowColumns();
-
     const QString major = "1,2,3,5,6";
     QTest::newRow("MajorPentatonic C") << "MajorPentatonic" << "C" << major << "C Major Pentatonic" << "C-D-E-G-A-C"
                                        << "midi/pentatonic/majorpentatonic-c.mid"
@@ -87,15 +73,8 @@ void TestPentatonic::displayRows_data()
                                             << "drawaisroot drawc drawdis drawf drawgis";
 }
 
-void TestPentatonic::displayRows()
+void pentatonicScalesPrintRows()
 {
-    verifyDisplayRow();
-}
-
-void TestPentatonic::printRows_data()
-{
-    addPrintRowColumns();
-
     QTest::newRow("prmajorpentatonic C") << "prmajorpentatonic" << "C" << "C Major Pentatonic" << "C-D-E-G-A-C"
                                          << "<none>" << "printcroot printd printe printg printa";
     QTest::newRow("prmajorpentatonic E") << "prmajorpentatonic" << "E" << "E Major Pentatonic" << "E-F#-G#-B-C#-E"
@@ -120,10 +99,4 @@ void TestPentatonic::printRows_data()
                                               << "printaisroot printc printdis printf printgis";
 }
 
-void TestPentatonic::printRows()
-{
-    verifyPrintRow();
-}
-
-QTEST_APPLESS_MAIN(TestPentatonic)
-#include "test_pentatonic.moc"
+} // namespace tonvista::testing

@@ -1,29 +1,12 @@
-// The bebop scales: rows quoted word for word, on screen and on paper, and the folder they fill.
-#include "catalogue.h"
-#include "complete_folder.h"
-#include "exact_rows.h"
+// The folder "Bebop Scales": rows quoted word for word, on screen and on paper.
+#include "scale_rows.h"
 
 #include <QTest>
 
-using namespace tonvista;
-using namespace tonvista::testing;
+namespace tonvista::testing {
 
-class TestBebop : public QObject {
-    Q_OBJECT
-
-private slots:
-    void displayRows_data();
-    void displayRows();
-    void printRows_data();
-    void printRows();
-    void halfDiminishedIsSpelledInFull();
-    void folderIsComplete();
-};
-
-void TestBebop::displayRows_data()
+void bebopScalesDisplayRows()
 {
-    addDisplayRowColumns();
-
     QTest::newRow("BebopMajor C") << "BebopMajor" << "C" << "1,2,3,4,5,#5,6,7" << "C Bebop Major"
                                   << "C-D-E-F-G-G#-A-B-C" << "midi/bebop/bebopmajor-c.mid"
                                   << "drawcroot drawd drawe drawf drawg drawgis drawa drawb";
@@ -73,15 +56,8 @@ void TestBebop::displayRows_data()
                                       << "drawaisroot drawc drawd drawdis drawf drawg drawgis drawa";
 }
 
-void TestBebop::displayRows()
+void bebopScalesPrintRows()
 {
-    verifyDisplayRow();
-}
-
-void TestBebop::printRows_data()
-{
-    addPrintRowColumns();
-
     QTest::newRow("prbebopmajor C") << "prbebopmajor" << "C" << "C Bebop Major" << "C-D-E-F-G-G#-A-B-C" << "<none>"
                                     << "printcroot printd printe printf printg printgis printa printb";
     // Paper shows the notes label of the screen, without the root again.
@@ -121,27 +97,4 @@ void TestBebop::printRows_data()
                                              << "printdroot printdis printf printg printgis printa printais printcis";
 }
 
-void TestBebop::printRows()
-{
-    verifyPrintRow();
-}
-
-void TestBebop::halfDiminishedIsSpelledInFull()
-{
-    const ScaleEntry *scale = scaleByDisplayOp("BebopHalfDiminished");
-    QVERIFY(scale);
-    QCOMPARE(scale->printRows.size(), scale->displayRows.size());
-    for (std::size_t key = 0; key < scale->displayRows.size(); ++key) {
-        const std::string label = std::string(NoteName(int(key))) + " Bebop Half Diminished";
-        QCOMPARE(scale->displayRows[key].scaleLabel, label);
-        QCOMPARE(scale->printRows[key].scaleLabel, label);
-    }
-}
-
-void TestBebop::folderIsComplete()
-{
-    verifyCompleteFolder("Bebop Scales");
-}
-
-QTEST_APPLESS_MAIN(TestBebop)
-#include "test_bebop.moc"
+} // namespace tonvista::testing

@@ -1,25 +1,55 @@
-// Mixolydian, Aeolian and Locrian: exact rows on screen and on paper, the quirky keys and their neighbours.
-#include "catalogue.h"
-#include "exact_rows.h"
+// The folder "Major Scale Modes": rows quoted word for word, on screen and on paper.
+#include "scale_rows.h"
 
 #include <QTest>
 
-using namespace tonvista;
-using namespace tonvista::testing;
+namespace tonvista::testing {
 
-class TestMajorModes : public QObject {
-    Q_OBJECT
-
-private slots:
-    void displayRows_data();
-    void displayRows();
-    void printRows_data();
-    void printRows();
-};
-
-void TestMajorModes::displayRows_data()
+void majorModesDisplayRows()
 {
-    addDisplayRowColumns();
+    QTest::newRow("Ionian C") << "Ionian" << "C" << "1-2-3-4-5-6-7" << "C Ionian (Major)" << "C-D-E-F-G-A-B-C"
+                              << "midi/major/ionian-c.mid"
+                              << "drawcroot drawd drawe drawf drawg drawa drawb";
+    QTest::newRow("Ionian C#") << "Ionian" << "C#/Db" << "1-2-3-4-5-6-7" << "C# Major" << "C#-D#-F-F#-G#-A#-C-C#"
+                               << "midi/major/ionian-cis.mid"
+                               << "drawcisroot drawdis drawf drawfis drawgis drawais drawc";
+    QTest::newRow("Ionian D") << "Ionian" << "D" << "1-2-3-4-5-6-7" << "D Major" << "D-E-F#-G-A-B-C#-D"
+                              << "midi/major/ionian-d.mid"
+                              << "drawdroot drawe drawfis drawg drawa drawb drawcis";
+    QTest::newRow("Ionian F") << "Ionian" << "F" << "1-2-3-4-5-6-7" << "F Major" << "F-G-A-A#-C-D-E-F"
+                              << "midi/major/ionian-f.mid"
+                              << "drawfroot drawg drawa drawais drawc drawd drawe";
+    QTest::newRow("Ionian F#") << "Ionian" << "F#/Gb" << "1-2-3-4-5-6-7" << "F# Major" << "F#-G#-A#-B-C#-D#-F"
+                               << "midi/major/ionian-fis.mid"
+                               << "drawfisroot drawgis drawais drawb drawcis drawdis drawf";
+    QTest::newRow("Ionian G#") << "Ionian" << "G#/Ab" << "1-2-3-4-5-6-7" << "G# Major" << "G#-A#-C-C#-D#-F-G"
+                               << "midi/major/ionian-gis.mid"
+                               << "drawgisroot drawais drawc drawcis drawdis drawf drawg";
+    QTest::newRow("Ionian B") << "Ionian" << "B" << "1-2-3-4-5-6-7" << "B Major" << "B-C#-D#-E-F#-G#-A#"
+                              << "midi/major/ionian-b.mid"
+                              << "drawbroot drawcis drawdis drawe drawfis drawgis drawais";
+    QTest::newRow("Dorian G#") << "Dorian" << "G#/Ab" << "1-2-b3-4-5-6-b7" << "G# Dorian" << "G#-A#-B-C#-D#-F-F#-G#"
+                               << "midi/major/dorian-gis.mid"
+                               << "drawgisroot drawais drawb drawcis drawdis drawf drawfis";
+    QTest::newRow("Dorian A") << "Dorian" << "A" << "1-2-b3-4-5-6-b7" << "A Dorian" << "A-B-C-D-E-F#-G"
+                              << "midi/major/dorian-a.mid" << "drawaroot drawb drawc drawd drawe drawfis drawg";
+    QTest::newRow("Dorian B") << "Dorian" << "B" << "1-2-b3-4-5-6-b7" << "B Dorian" << "B-C#-D-E-F#-G#-A"
+                              << "midi/major/dorian-b.mid" << "drawbroot drawcis drawd drawe drawfis drawgis drawa";
+    QTest::newRow("Phrygian E") << "Phrygian" << "E" << "1,b2,b3,4,5,b6,b7" << "E Phrygian" << "E-F-G-A-B-C-D-E"
+                                << "midi/major/phrygian-e.mid"
+                                << "draweroot drawf drawg drawa drawb drawc drawd";
+    QTest::newRow("Phrygian F") << "Phrygian" << "F" << "1,b2,b3,4,5,b6,b7" << "F Phrygian"
+                                << "F-F#-G#-A#-C-C#-D#-F" << "midi/major/phrygian-f.mid"
+                                << "drawfroot drawfis drawgis drawais drawc drawcis drawdis";
+    QTest::newRow("Phrygian F#") << "Phrygian" << "F#/Gb" << "1,b2,b3,4,5,b6,b7" << "F# Phrygian"
+                                 << "F#-G-A-B-C#-D-E" << "midi/major/phrygian-fis.mid"
+                                 << "drawfisroot drawg drawa drawb drawcis drawd drawe";
+    QTest::newRow("Lydian A#") << "Lydian" << "A#/Bb" << "1,2,3,#4,5,6,7" << "A# Lydian" << "A#-C-D-E-F-G-A-A#"
+                               << "midi/major/lydian-ais.mid" << "drawaisroot drawc drawd drawe drawf drawg drawa";
+    QTest::newRow("Lydian D#") << "Lydian" << "D#/Eb" << "1,2,3,#4,5,6,7" << "D# Lydian" << "D#-F-G-A-A#-C-D"
+                               << "midi/major/lydian-dis.mid" << "drawdisroot drawf drawg drawa drawais drawc drawd";
+    QTest::newRow("Lydian E") << "Lydian" << "E" << "1,2,3,#4,5,6,7" << "E Lydian" << "E-F#-G#-A#-B-C#-D#-E"
+                              << "midi/major/lydian-e.mid" << "draweroot drawfis drawgis drawais drawb drawcis drawdis";
 
     const QString mixo = "1,2,3,4,5,6,b7";
     QTest::newRow("Mixolydian C") << "Mixolydian" << "C" << mixo << "C Mixolydian" << "C-D-E-F-G-A-A#-C"
@@ -83,14 +113,35 @@ void TestMajorModes::displayRows_data()
                                << "midi/major/locrian-b.mid" << "drawbroot drawc drawd drawe drawf drawg drawa";
 }
 
-void TestMajorModes::displayRows()
+void majorModesPrintRows()
 {
-    verifyDisplayRow();
-}
-
-void TestMajorModes::printRows_data()
-{
-    addPrintRowColumns();
+    QTest::newRow("prionian C") << "prionian" << "C" << "C Ionian (Major)" << "C-D-E-F-G-A-B-C" << "<none>"
+                                << "printcroot printd printe printf printg printa printb";
+    QTest::newRow("prionian C#") << "prionian" << "C#/Db" << "C# Major" << "C#-D#-F-F#-G#-A#-C-C#" << "<none>"
+                                 << "printcisroot printdis printf printfis printgis printais printc";
+    QTest::newRow("prionian D") << "prionian" << "D" << "D Major" << "D-E-F#-G-A-B-C#-D"
+                                << "midi/major/ionian-d.mid"
+                                << "printdroot printe printfis printg printa printb printcis";
+    QTest::newRow("prionian E") << "prionian" << "E" << "E Major" << "E-F#-G#-A-B-C#-D#-E"
+                                << "midi/major/ionian-e.mid"
+                                << "printeroot printfis printgis printa printb printcis printdis";
+    QTest::newRow("prionian G") << "prionian" << "G" << "G Major" << "G-A-B-C-D-E-F#" << "midi/major/ionian-g.mid"
+                                << "printgroot printa printb printc printd printe printfis";
+    QTest::newRow("prdorian A") << "prdorian" << "A" << "A Dorian" << "A-B-C-D-E-F#-G" << "<none>"
+                                << "printaroot printb printc printd printe printfis printg";
+    QTest::newRow("prdorian G#") << "prdorian" << "G#/Ab" << "G# Dorian" << "G#-A#-B-C#-D#-F-F#-G#" << "<none>"
+                                 << "printgisroot printais printb printcis printdis printf printfis";
+    // Printed as the screen shows them, not with the wrong notes once listed for these keys.
+    QTest::newRow("prlydian C#") << "prlydian" << "C#/Db" << "C# Lydian" << "C#-D#-F-G-G#-A#-C-C#" << "<none>"
+                                 << "printcisroot printdis printf printg printgis printais printc";
+    QTest::newRow("prlydian D#") << "prlydian" << "D#/Eb" << "D# Lydian" << "D#-F-G-A-A#-C-D" << "<none>"
+                                 << "printdisroot printf printg printa printais printc printd";
+    QTest::newRow("prphrygian D") << "prphrygian" << "D" << "D Phrygian" << "D-D#-F-G-A-A#-C-D" << "<none>"
+                                  << "printdroot printdis printf printg printa printais printc";
+    QTest::newRow("prphrygian G") << "prphrygian" << "G" << "G Phrygian" << "G-G#-A#-C-D-D#-F-G" << "<none>"
+                                  << "printgroot printgis printais printc printd printdis printf";
+    QTest::newRow("prphrygian A#") << "prphrygian" << "A#/Bb" << "A# Phrygian" << "A#-B-C#-D#-F-F#-G#-A#"
+                                   << "<none>" << "printaisroot printb printcis printdis printf printfis printgis";
 
     // Paper shows the same shortened notes labels as the screen, and no print row sets what plays.
     QTest::newRow("prmixolydian C#") << "prmixolydian" << "C#/Db" << "C# Mixolydian" << "C#-D#-F-F#-G#-A#-B"
@@ -120,10 +171,4 @@ void TestMajorModes::printRows_data()
                                  << "printbroot printc printd printe printf printg printa";
 }
 
-void TestMajorModes::printRows()
-{
-    verifyPrintRow();
-}
-
-QTEST_APPLESS_MAIN(TestMajorModes)
-#include "test_major_modes.moc"
+} // namespace tonvista::testing
