@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -41,6 +42,8 @@ class TestPlayer : public QObject {
 private slots:
     void playsThePathInTheDataFolder();
     void emptyPathStartsNothing();
+    void missingFileIsSaidNotPlayed_data();
+    void missingFileIsSaidNotPlayed();
     void launcherStartsInTheWorkingDirectory();
     void missingPlayerSaysSoOnce();
 };
@@ -66,6 +69,46 @@ void TestPlayer::emptyPathStartsNothing()
     RecordingLauncher launcher;
     playMidi(launcher, QString());
     QVERIFY(launcher.starts.isEmpty());
+}
+
+void TestPlayer::missingFileIsSaidNotPlayed_data()
+{
+    QTest::addColumn<QString>("present"); // what the data folder holds, relative to it
+    QTest::newRow("no midi folder") << QString();
+    QTest::newRow("folder without the file") << QStringLiteral("midi/major/ionian-c.mid");
+    QTest::newRow("a folder of the file's name") << QStringLiteral("midi/major/ionian-d.mid/");
+}
+
+void TestPlayer::missingFileIsSaidNotPlayed()
+{
+    QFETCH(QString, present);
+    QTemporaryDir data;
+    QVERIFY(data.isValid());
+    if (present.endsWith('/')) {
+        QVERIFY(QDir(data.path()).mkpath(present));
+    } else if (!present.isEmpty()) {
+        QVERIFY(QDir(data.path()).mkpath(QFileInfo(present).path()));
+        QFile file(data.filePath(present));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    RecordingLauncher launcher;
+    const QByteArray said = standardErrorOf([&] {
+        playMidi(launcher, QStringLiteral("midi/major/ionian-d.mid"), data.path());
+    });
+    QVERIFY(launcher.starts.isEmpty());
+    QCOMPARE(said.count('\n'), 1);
+    QVERIFY2(said.contains("midi/major/ionian-d.mid"), said.constData());
+    QVERIFY2(said.contains(data.path().toLocal8Bit()), said.constData());
+
+    // Once the file is there it plays, from that folder.
+    QDir(data.path()).rmpath(QStringLiteral("midi/major/ionian-d.mid"));
+    QVERIFY(QDir(data.path()).mkpath(QStringLiteral("midi/major")));
+    QFile file(data.filePath(QStringLiteral("midi/major/ionian-d.mid")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    playMidi(launcher, QStringLiteral("midi/major/ionian-d.mid"), data.path());
+    QCOMPARE(launcher.starts.size(), 1);
+    QCOMPARE(launcher.starts[0].workingDirectory, data.path());
 }
 
 void TestPlayer::launcherStartsInTheWorkingDirectory()

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 
 #include <cstdio>
@@ -26,11 +27,16 @@ QString dataDirectory()
     return appDir.path();
 }
 
-void playMidi(PlayerLauncher &launcher, const QString &relativePath)
+void playMidi(PlayerLauncher &launcher, const QString &relativePath, const QString &dataFolder)
 {
     if (relativePath.isEmpty())
         return;
-    launcher.start(QStringLiteral("timidity"), {relativePath}, dataDirectory());
+    if (!QFileInfo(QDir(dataFolder), relativePath).isFile()) {
+        std::fprintf(stderr, "tonvista: cannot play %s: there is no such file in %s\n", qPrintable(relativePath),
+                     qPrintable(QDir::toNativeSeparators(dataFolder)));
+        return;
+    }
+    launcher.start(QStringLiteral("timidity"), {relativePath}, dataFolder);
 }
 
 } // namespace tonvista

@@ -22,7 +22,9 @@ public:
 // The folder that holds midi/, installed or in the build tree.
 QString dataDirectory();
 
-// Plays a MIDI file given relative to the data folder with `timidity`; an empty path plays nothing.
-void playMidi(PlayerLauncher &launcher, const QString &relativePath);
+// Plays a MIDI file given relative to the data folder with `timidity`. An empty path plays
+// nothing; a file that is not there is named on standard error, with the folder looked in, and
+// not handed to the player, which would fail without a word.
+void playMidi(PlayerLauncher &launcher, const QString &relativePath, const QString &dataFolder = dataDirectory());
 
 } // namespace tonvista
