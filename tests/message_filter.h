@@ -1,5 +1,6 @@
 #pragma once
-// Drops the one line the offscreen platform prints for every window shown; all else passes.
+// Drops the lines the offscreen platform prints for what it cannot do (size hints for every window
+// shown, raising a window); all else passes.
 
 #include <QString>
 #include <QtGlobal>
@@ -10,7 +11,8 @@ inline void installOffscreenMessageFilter()
 {
     static const QtMessageHandler previous = qInstallMessageHandler(nullptr);
     qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context, const QString &message) {
-        if (message.contains(QLatin1String("does not support propagateSizeHints")))
+        if (message.contains(QLatin1String("does not support propagateSizeHints")) ||
+            message.contains(QLatin1String("does not support raise()")))
             return;
         previous(type, context, message);
     });

@@ -3,6 +3,7 @@
 #include "message_filter.h"
 #include "single_window.h"
 
+#include <QAccessible>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -103,6 +104,8 @@ void TestInfo::windowLayout()
     QVERIFY(closeButton(window));
     QCOMPARE(closeButton(window)->text(), QStringLiteral("Close"));
     QCOMPARE(closeButton(window)->geometry(), QRect(260, 352, 80, 28));
+    // Reported to screen readers as a window, like the main window.
+    QCOMPARE(QAccessible::queryAccessibleInterface(&window)->role(), QAccessible::Window);
 
     // Resizing moves and stretches neither control.
     window.resize(900, 700);

@@ -3,6 +3,7 @@
 #include "resource_picture.h"
 #include "single_window.h"
 
+#include <QResource>
 #include <QTest>
 
 using namespace tonvista;
@@ -22,6 +23,8 @@ private slots:
     void picturesAreReadOnceAndShared();
     void aMissingPictureIsNullAndLookedForAgain();
     void oneWindowPerClassAndANewOneAfterClosing();
+    void windowsAreCentredButStayOnScreen_data();
+    void windowsAreCentredButStayOnScreen();
     void marksStayUntilErased();
 };
 
@@ -35,8 +38,18 @@ void TestPlatform::picturesAreReadOnceAndShared()
 
 void TestPlatform::aMissingPictureIsNullAndLookedForAgain()
 {
-    QVERIFY(resourcePicture(QStringLiteral("nosuchpicture.png")).isNull());
-    QVERIFY(resourcePicture(QStringLiteral("nosuchpicture.png")).isNull());
+    // A missing picture is no answer to keep: once it is there, the next call finds it.
+    const QString later = QStringLiteral("laterpicture.png");
+    QVERIFY(resourcePicture(later).isNull());
+    QVERIFY(resourcePicture(later).isNull());
+    const QString bundle = QCoreApplication::applicationDirPath() + QStringLiteral("/later_picture.rcc");
+    QVERIFY(QResource::registerResource(bundle));
+    const QPixmap found = resourcePicture(later);
+    QVERIFY(!found.isNull());
+    QCOMPARE(found.size(), QSize(133, 292));
+    // Kept from then on, even after the file has gone again.
+    QVERIFY(QResource::unregisterResource(bundle));
+    QCOMPARE(resourcePicture(later).cacheKey(), found.cacheKey());
 }
 
 void TestPlatform::oneWindowPerClassAndANewOneAfterClosing()
@@ -54,6 +67,28 @@ void TestPlatform::oneWindowPerClassAndANewOneAfterClosing()
     QVERIFY(second);
     QCOMPARE(findWindow<SomeWindow>(), second);
     delete second;
+}
+
+void TestPlatform::windowsAreCentredButStayOnScreen_data()
+{
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QPoint>("topLeft");
+    QTest::newRow("fits") << QRect(0, 0, 1920, 1080) << QSize(1087, 470) << QPoint(416, 305);
+    QTest::newRow("fits exactly") << QRect(0, 0, 1087, 470) << QSize(1087, 470) << QPoint(0, 0);
+    QTest::newRow("panel on the left and top") << QRect(64, 32, 1856, 1048) << QSize(1087, 470) << QPoint(448, 321);
+    QTest::newRow("too wide") << QRect(0, 0, 1024, 768) << QSize(1087, 470) << QPoint(0, 149);
+    QTest::newRow("too tall") << QRect(0, 0, 1280, 400) << QSize(1087, 470) << QPoint(96, 0);
+    QTest::newRow("too big, doubled scale") << QRect(0, 0, 800, 500) << QSize(2174, 940) << QPoint(0, 0);
+    QTest::newRow("second screen, too wide") << QRect(1920, 0, 1024, 768) << QSize(1087, 470) << QPoint(1920, 149);
+}
+
+void TestPlatform::windowsAreCentredButStayOnScreen()
+{
+    QFETCH(QRect, available);
+    QFETCH(QSize, size);
+    QFETCH(QPoint, topLeft);
+    QCOMPARE(centredTopLeft(available, size), topLeft);
 }
 
 void TestPlatform::marksStayUntilErased()

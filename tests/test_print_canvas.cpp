@@ -2,6 +2,8 @@
 #include "canvas_demo.h"
 #include "print_window.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QTest>
@@ -82,6 +84,7 @@ private slots:
     void canvasShowsThePicture();
     void printWindowLayout();
     void paperShowsTheWholeNotesLabel();
+    void printWindowTextStaysBlackUnderADarkPalette();
 };
 
 void TestPrintCanvas::gridAlone()
@@ -316,6 +319,35 @@ void TestPrintCanvas::paperShowsTheWholeNotesLabel()
             scaleInk += qGray(page.pixel(x, y)) < 128;
     }
     QVERIFY(scaleInk > 100);
+}
+
+void TestPrintCanvas::printWindowTextStaysBlackUnderADarkPalette()
+{
+    const QPalette light = QApplication::palette();
+    QPalette dark = light;
+    dark.setColor(QPalette::Window, QColor(30, 30, 30));
+    dark.setColor(QPalette::WindowText, QColor(240, 240, 240));
+    QApplication::setPalette(dark);
+
+    PrintWindow window;
+    window.scalefield()->setText(QStringLiteral("G Phrygian"));
+    window.notesfield()->setText(QStringLiteral("G-G#-A#-C-D-D#-F-G"));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QImage shown = window.grab().toImage();
+    // Black ink on white paper in every label, not the desktop's light text.
+    for (const QLabel *label : window.CanvasDemo1()->findChildren<QLabel *>()) {
+        int darkest = 255;
+        const QRect box = label->geometry();
+        for (int y = box.top(); y <= box.bottom(); ++y) {
+            for (int x = box.left(); x <= box.right(); ++x)
+                darkest = std::min(darkest, qGray(shown.pixel(x, y)));
+        }
+        QVERIFY2(darkest < 40, qPrintable(label->objectName()));
+    }
+    QApplication::setPalette(light);
+    // Reported to screen readers as a window, like the main window.
+    QCOMPARE(QAccessible::queryAccessibleInterface(&window)->role(), QAccessible::Window);
 }
 
 QTEST_MAIN(TestPrintCanvas)

@@ -6,6 +6,7 @@
 
 #include "backdrop_canvas.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QPointer>
 #include <QPushButton>
@@ -138,7 +139,7 @@ void TestTuner::windowLayout()
     QCOMPARE(close->text(), QStringLiteral("Close"));
     QCOMPARE(close->geometry(), QRect(160, 352, 80, 28));
 
-    // Tab goes E, A, D, G, B, e, Close; Return and Escape press no button.
+    // Tab goes E, A, D, G, B, e, Close; Return, Enter and Escape press no button.
     QWidget *focus = button(window, 1);
     for (int number = 2; number <= 7; ++number) {
         do {
@@ -147,9 +148,17 @@ void TestTuner::windowLayout()
         QCOMPARE(focus, button(window, number));
     }
     for (int number = 1; number <= 7; ++number) {
-        QVERIFY(!button(window, number)->isDefault());
-        QVERIFY(!button(window, number)->autoDefault());
+        QPushButton *focused = button(window, number);
+        focused->setFocus();
+        QTest::keyClick(focused, Qt::Key_Return);
+        QTest::keyClick(focused, Qt::Key_Enter, Qt::KeypadModifier);
+        QTest::keyClick(focused, Qt::Key_Escape);
+        QVERIFY(launcher.starts.isEmpty());
+        QVERIFY(window.isVisible());
     }
+
+    // Reported to screen readers as a window, like the main window.
+    QCOMPARE(QAccessible::queryAccessibleInterface(&window)->role(), QAccessible::Window);
 }
 
 void TestTuner::controlsStayPutWhenResized()

@@ -12,6 +12,7 @@
 #include "window1.h"
 #include "window1_driver.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QFile>
 #include <QLabel>
@@ -19,8 +20,11 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTreeWidget>
+
+#include <functional>
 
 using namespace tonvista;
 using namespace tonvista::testing;
@@ -36,8 +40,12 @@ private slots:
     void startsEmpty();
     void menus();
     void foldersExpandIntoTheirEntries();
+    void viewKeysOpenOnlyFolders_data();
+    void viewKeysOpenOnlyFolders();
     void clicksDisableAndViewEnablesPlayAndPrint_data();
     void clicksDisableAndViewEnablesPlayAndPrint();
+    void mouseChoicesDisablePlayAndPrint_data();
+    void mouseChoicesDisablePlayAndPrint();
     void viewShowsLabelsAndPlay_data();
     void viewShowsLabelsAndPlay();
     void dotsMatchTheRowAtEveryPosition_data();
@@ -52,6 +60,11 @@ private slots:
     void playWithNothingShownStartsNothing();
     void menusOpenOneTunerAndOneInfoWindow_data();
     void menusOpenOneTunerAndOneInfoWindow();
+    void menusBringTheirWindowForward_data();
+    void menusBringTheirWindowForward();
+    void valueLabelsReadWhatTheyShow();
+    void fretNumeralsStayBlackUnderADarkPalette();
+    void windowStaysReachableOnASmallScreen();
 
 private:
     void selectKey(const QString &key);
@@ -76,6 +89,9 @@ void TestWindow1::cleanup()
 {
     delete window_;
     window_ = nullptr;
+    // A failed check may leave a window open that the next test would find.
+    delete findWindow<TunerWindow>();
+    delete findWindow<InfoWindow>();
 }
 
 QTreeWidgetItem *TestWindow1::folderItem(const QString &folder) const
@@ -164,8 +180,12 @@ void TestWindow1::menus()
     QCOMPARE(quit->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
     auto *about = bar->findChild<QAction *>(QStringLiteral("HelpAbout"));
     QVERIFY(about);
-    about->trigger(); // does nothing, and must not fail
-    QCOMPARE(QApplication::topLevelWidgets().size() >= 1, true);
+    // About does nothing: no window, modal or not, comes up.
+    const auto before = QApplication::topLevelWidgets();
+    about->trigger();
+    QApplication::processEvents();
+    QCOMPARE(QApplication::topLevelWidgets().size(), before.size());
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
 }
 
 void TestWindow1::foldersExpandIntoTheirEntries()
@@ -189,6 +209,65 @@ void TestWindow1::foldersExpandIntoTheirEntries()
     QCOMPARE(japanese->childCount(), 8);
     QCOMPARE(japanese->child(0)->text(0), QStringLiteral("Japanese (In Sen)"));
     QCOMPARE(japanese->child(7)->text(0), QStringLiteral("Hon Kumoi Shiouzhi"));
+}
+
+void TestWindow1::viewKeysOpenOnlyFolders_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<QString>("current"); // the row the key acts on
+
+    const struct {
+        const char *name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    } keys[] = {
+        {"*", Qt::Key_Asterisk, Qt::NoModifier},    {"keypad *", Qt::Key_Asterisk, Qt::KeypadModifier},
+        {"+", Qt::Key_Plus, Qt::NoModifier},        {"keypad +", Qt::Key_Plus, Qt::KeypadModifier},
+        {"-", Qt::Key_Minus, Qt::NoModifier},       {"keypad -", Qt::Key_Minus, Qt::KeypadModifier},
+        {"Right", Qt::Key_Right, Qt::NoModifier},   {"Left", Qt::Key_Left, Qt::NoModifier},
+    };
+    for (const auto &k : keys) {
+        for (const char *current : {"closed folder", "open folder", "scale row"})
+            QTest::addRow("%s on %s", k.name, current) << int(k.key) << k.modifiers << QString::fromLatin1(current);
+    }
+}
+
+void TestWindow1::viewKeysOpenOnlyFolders()
+{
+    // An endless expansion cannot fail a test by itself: CTest's timeout on this program ends it.
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(QString, current);
+    QTreeWidget *tree = window_->ListBox2();
+    QTreeWidgetItem *folder = folderItem(QStringLiteral("Major Scale Modes"));
+    QVERIFY(folder);
+    QTreeWidgetItem *row = folder;
+    if (current != "closed folder")
+        folder->setExpanded(true);
+    if (current == "scale row")
+        row = folder->child(1);
+    tree->setFocus();
+    tree->setCurrentItem(row);
+
+    for (int press = 0; press < 2; ++press) {
+        QTest::keyClick(tree, Qt::Key(key), modifiers);
+        QCOMPARE(tree->topLevelItemCount(), 10);
+        for (int f = 0; f < tree->topLevelItemCount(); ++f) {
+            QTreeWidgetItem *shown = tree->topLevelItem(f);
+            const auto &entries = catalogueFolders()[f].entries;
+            QCOMPARE(shown->text(0).toStdString(), std::string(catalogueFolders()[f].text));
+            // A folder holds all of its entries while open and none while closed.
+            QCOMPARE(shown->childCount(), shown->isExpanded() ? int(entries.size()) : 0);
+            for (int e = 0; e < shown->childCount(); ++e) {
+                QTreeWidgetItem *entry = shown->child(e);
+                QCOMPARE(entry->text(0).toStdString(), std::string(entries[e]));
+                QCOMPARE(entry->childCount(), 0);
+                QVERIFY2(entry->flags() & Qt::ItemNeverHasChildren, "a scale row shows no expand arrow");
+                QVERIFY(!entry->isExpanded());
+            }
+        }
+    }
 }
 
 void TestWindow1::clicksDisableAndViewEnablesPlayAndPrint_data()
@@ -221,6 +300,73 @@ void TestWindow1::clicksDisableAndViewEnablesPlayAndPrint()
     QVERIFY(!window_->PrintBtn()->isEnabled());
     // The labels keep what the last view showed.
     QCOMPARE(window_->ScaleField()->text(), QStringLiteral("D Dorian"));
+}
+
+void TestWindow1::mouseChoicesDisablePlayAndPrint_data()
+{
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<bool>("enabledAfter");
+    for (const char *list : {"key list", "catalogue list"}) {
+        QTest::addRow("left click in %s", list) << list << "left click" << false;
+        QTest::addRow("right click in %s", list) << list << "right click" << false;
+        QTest::addRow("press-drag in %s", list) << list << "press-drag" << false;
+        // The keyboard moves the selection without a click: what was viewed stays playable.
+        QTest::addRow("Down arrow in %s", list) << list << "Down arrow" << true;
+    }
+    // Below the closed folders the list is empty: a drag from there onto a row chooses it too.
+    QTest::addRow("drag from empty space in catalogue list") << "catalogue list" << "drag from empty space" << false;
+}
+
+void TestWindow1::mouseChoicesDisablePlayAndPrint()
+{
+    QFETCH(QString, list);
+    QFETCH(QString, action);
+    QFETCH(bool, enabledAfter);
+    selectKey(QStringLiteral("D"));
+    selectEntry(QStringLiteral("Major Scale Modes"), QStringLiteral("Dorian"));
+    QTest::mouseClick(window_->ViewScaleBtn(), Qt::LeftButton);
+    QVERIFY(window_->PlayBtn()->isEnabled());
+
+    // From the viewed row to the next one: "D" to "D#/Eb", "Dorian" to "Phrygian".
+    QAbstractItemView *view = window_->Listbox1();
+    QPoint from = window_->Listbox1()->visualItemRect(window_->Listbox1()->item(2)).center();
+    QPoint to = window_->Listbox1()->visualItemRect(window_->Listbox1()->item(3)).center();
+    std::function<QString()> chosen = [this] { return window_->Listbox1()->currentItem()->text(); };
+    QString target = QStringLiteral("D#/Eb");
+    if (list == "catalogue list") {
+        QTreeWidget *tree = window_->ListBox2();
+        QTreeWidgetItem *folder = folderItem(QStringLiteral("Major Scale Modes"));
+        view = tree;
+        from = tree->visualItemRect(folder->child(1)).center();
+        to = tree->visualItemRect(folder->child(2)).center();
+        chosen = [tree] { return tree->currentItem()->text(0); };
+        target = QStringLiteral("Phrygian");
+        if (action == "drag from empty space") {
+            folder->setExpanded(false);
+            target = QStringLiteral("Melodic Minor Modes");
+            from = QPoint(10, tree->viewport()->height() - 5);
+            to = tree->visualItemRect(folderItem(target)).center();
+            QVERIFY(!tree->indexAt(from).isValid());
+        }
+    }
+    QWidget *viewport = view->viewport();
+    if (action == "left click") {
+        QTest::mouseClick(viewport, Qt::LeftButton, {}, to);
+    } else if (action == "right click") {
+        QTest::mouseClick(viewport, Qt::RightButton, {}, to);
+    } else if (action == "Down arrow") {
+        view->setFocus();
+        QTest::keyClick(view, Qt::Key_Down);
+    } else {
+        QTest::mousePress(viewport, Qt::LeftButton, {}, from);
+        QTest::mouseMove(viewport, (from + to) / 2);
+        QTest::mouseMove(viewport, to);
+        QTest::mouseRelease(viewport, Qt::LeftButton, {}, to);
+    }
+    QCOMPARE(chosen(), target);
+    QCOMPARE(window_->PlayBtn()->isEnabled(), enabledAfter);
+    QCOMPARE(window_->PrintBtn()->isEnabled(), enabledAfter);
 }
 
 void TestWindow1::viewShowsLabelsAndPlay_data()
@@ -472,6 +618,110 @@ void TestWindow1::menusOpenOneTunerAndOneInfoWindow()
     QVERIFY(opened());
     QVERIFY(opened()->isVisible());
     delete opened();
+}
+
+void TestWindow1::menusBringTheirWindowForward_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<bool>("minimised"); // or else covered by the main window
+    for (const char *item : {"ToolsGuitartuner", "HelpInfo"}) {
+        QTest::addRow("%s covered", item) << item << false;
+        QTest::addRow("%s minimised", item) << item << true;
+    }
+}
+
+void TestWindow1::menusBringTheirWindowForward()
+{
+    QFETCH(QString, item);
+    QFETCH(bool, minimised);
+    auto *action = window_->menuBar()->findChild<QAction *>(item);
+    QVERIFY(action);
+    action->trigger();
+    QPointer<QWidget> opened = item == "HelpInfo" ? static_cast<QWidget *>(findWindow<InfoWindow>())
+                                                  : static_cast<QWidget *>(findWindow<TunerWindow>());
+    QVERIFY(opened);
+    QVERIFY(QTest::qWaitForWindowActive(opened));
+
+    if (minimised) {
+        opened->showMinimized();
+        QTRY_VERIFY(opened->isMinimized());
+    }
+    window_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_));
+
+    action->trigger();
+    QTRY_COMPARE(QApplication::activeWindow(), opened.data());
+    QVERIFY(!opened->isMinimized());
+    QVERIFY(opened->isVisible());
+    delete opened;
+}
+
+void TestWindow1::valueLabelsReadWhatTheyShow()
+{
+    selectKey(QStringLiteral("A"));
+    selectEntry(QStringLiteral("Major Scale Modes"), QStringLiteral("Lydian"));
+    QTest::mouseClick(window_->ViewScaleBtn(), Qt::LeftButton);
+    const struct {
+        QLabel *label;
+        const char *caption;
+        const char *shown;
+    } fields[] = {
+        {window_->ScaleField(), "Scale:", "A Lydian"},
+        {window_->NotesField(), "Notes:", "A-B-C#-D#-E-F#-G#-A"},
+        {window_->Patternfield(), "Pattern:", "1,2,3,#4,5,6,7"},
+    };
+    for (const auto &field : fields) {
+        QAccessibleInterface *read = QAccessible::queryAccessibleInterface(field.label);
+        QVERIFY(read);
+        QCOMPARE(read->text(QAccessible::Name), QString::fromLatin1(field.shown));
+        // The caption is related to the label as its label, the way Qt tells screen readers.
+        const auto captions = read->relations(QAccessible::Label);
+        QCOMPARE(captions.size(), 1);
+        QCOMPARE(captions.first().first->text(QAccessible::Name), QString::fromLatin1(field.caption));
+    }
+    QCOMPARE(QAccessible::queryAccessibleInterface(window_)->role(), QAccessible::Window);
+}
+
+void TestWindow1::fretNumeralsStayBlackUnderADarkPalette()
+{
+    const QPalette light = QApplication::palette();
+    QPalette dark = light;
+    dark.setColor(QPalette::Window, QColor(30, 30, 30));
+    dark.setColor(QPalette::WindowText, QColor(240, 240, 240));
+    QApplication::setPalette(dark);
+    Window1 window(player_, printing_);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    auto darkestPixel = [](QWidget *widget) {
+        const QImage shown = widget->grab().toImage();
+        int darkest = 255;
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int x = 0; x < shown.width(); ++x)
+                darkest = std::min(darkest, qGray(shown.pixel(x, y)));
+        }
+        return darkest;
+    };
+    for (const char *numeral : {"Label1", "Label2", "Label9", "Label10", "Label11"}) {
+        auto *label = window.Canvas1()->findChild<QLabel *>(QString::fromLatin1(numeral));
+        QVERIFY2(label, numeral);
+        QCOMPARE(label->palette().color(label->foregroundRole()), QColor(Qt::black));
+        QVERIFY2(darkestPixel(label) < 40, numeral); // drawn in black on the fretboard
+    }
+    // Captions on the window's own background follow the desktop's colours.
+    auto *caption = window.findChild<QLabel *>(QStringLiteral("Label14"));
+    QCOMPARE(caption->palette().color(caption->foregroundRole()), QColor(240, 240, 240));
+    QCOMPARE(window.ScaleField()->palette().color(QPalette::WindowText), QColor(240, 240, 240));
+    QApplication::setPalette(light);
+}
+
+void TestWindow1::windowStaysReachableOnASmallScreen()
+{
+    // The test screen is smaller than the window: centring alone would put its left part off-screen.
+    const QRect available = QApplication::primaryScreen()->availableGeometry();
+    QVERIFY(available.width() < window_->width());
+    QCOMPARE(window_->pos(), centredTopLeft(available, window_->size()));
+    QVERIFY(available.contains(window_->frameGeometry().topLeft()));
 }
 
 QTEST_MAIN(TestWindow1)

@@ -43,6 +43,7 @@ QString infoText()
 InfoWindow::InfoWindow()
 {
     setWindowFlags(kWindowWithoutMaximize);
+    installWindowAccessibility();
     setWindowTitle(QStringLiteral("Info"));
     resize(kWindowSize);
     setMinimumSize(kMinimumSize);

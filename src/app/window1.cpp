@@ -14,9 +14,12 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QTreeWidget>
+
+#include <functional>
 
 namespace tonvista {
 
@@ -87,6 +90,43 @@ protected:
     }
 };
 
+// Reports every choice made in a list with the mouse: a press on a row with any button, even the
+// row already selected, and a selection moved by dragging with a button held. Qt's `clicked`
+// misses right clicks and drags, which change the selection all the same.
+class MouseChoiceWatcher : public QObject {
+public:
+    MouseChoiceWatcher(QAbstractItemView *list, std::function<void()> onChoice)
+        : QObject(list), onChoice_(std::move(onChoice))
+    {
+        list->viewport()->installEventFilter(this);
+        connect(list, &QAbstractItemView::pressed, this, [this] { onChoice_(); });
+        connect(list->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] {
+            if (buttonHeld_)
+                onChoice_();
+        });
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+            buttonHeld_ = static_cast<QMouseEvent *>(event)->buttons() != Qt::NoButton;
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> onChoice_;
+    bool buttonHeld_ = false;
+};
+
 } // namespace
 
 Window1::Window1(PlayerLauncher &launcher, PrintDialogs &printDialogs, QWidget *parent)
@@ -103,7 +143,7 @@ Window1::Window1(PlayerLauncher &launcher, PrintDialogs &printDialogs, QWidget *
     setMaximumSize(32000, 32000);
     resize(kClientSize.width(), kClientSize.height() + menuHeight);
     if (const QScreen *screen = QApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+        move(centredTopLeft(screen->availableGeometry(), size()));
 }
 
 void Window1::createMenus()
@@ -140,7 +180,7 @@ void Window1::createControls()
     canvas1_->setFocusPolicy(Qt::NoFocus);
     canvas1_->setAccessibleName(QStringLiteral("Fretboard"));
     for (const auto &fixed : kFretNumerals)
-        makeLabel(fixed, canvas1_, kCanvasOrigin);
+        keepTextBlack(makeLabel(fixed, canvas1_, kCanvasOrigin));
 
     viewScaleBtn_ = new QPushButton(QStringLiteral("View scale"), client);
     viewScaleBtn_->setObjectName(QStringLiteral("ViewScaleBtn"));
@@ -161,8 +201,8 @@ void Window1::createControls()
         auto *label = new QLabel(client);
         label->setObjectName(QString::fromLatin1(name));
         label->setGeometry(geometry);
+        // The caption names the label for screen readers; the label's own text is what they read.
         caption->setBuddy(label);
-        label->setAccessibleName(caption->text().chopped(1));
         return label;
     };
     notesField_ = field("NotesField", {809, 322, 258, 20}, client->findChild<QLabel *>(QStringLiteral("Label12")));
@@ -195,8 +235,8 @@ void Window1::createControls()
     connect(viewScaleBtn_, &QPushButton::clicked, this, &Window1::ViewScaleBtn_Action);
     connect(playBtn_, &QPushButton::clicked, this, &Window1::PlayBtn_Action);
     connect(printBtn_, &QPushButton::clicked, this, &Window1::PrintBtn_Action);
-    connect(listbox1_, &QListWidget::clicked, this, &Window1::CellClick);
-    connect(listBox2_, &QTreeWidget::clicked, this, &Window1::CellClick);
+    new MouseChoiceWatcher(listbox1_, [this] { CellClick(); });
+    new MouseChoiceWatcher(listBox2_, [this] { CellClick(); });
     connect(listBox2_, &QTreeWidget::itemExpanded, this, &Window1::ListBox2_ExpandRow);
     connect(listBox2_, &QTreeWidget::itemCollapsed, this, &Window1::ListBox2_CollapseRow);
     ListBox2_Open();
@@ -226,12 +266,17 @@ void Window1::ListBox2_Open()
 
 void Window1::ListBox2_ExpandRow(QTreeWidgetItem *folder)
 {
-    if (folder->childCount() > 0)
+    // Only folder rows hold entries. The view's own keys (`*`, `+`, Right) expand whatever row is
+    // current, and `*` expands every new row again: an entry that grew a row would never stop.
+    if (folder->parent() || folder->childCount() > 0)
         return;
     const QStringList entries = folder->data(0, kFolderTagRole).toString().split(QLatin1Char(','));
     for (const QString &entry : entries) {
-        if (entry.compare(QLatin1String("Empty Folder"), Qt::CaseInsensitive) != 0)
-            new QTreeWidgetItem(folder, {entry});
+        if (entry.compare(QLatin1String("Empty Folder"), Qt::CaseInsensitive) == 0)
+            continue;
+        auto *row = new QTreeWidgetItem(folder, {entry});
+        // No expand arrow, and the view will not try to open it.
+        row->setFlags(row->flags() | Qt::ItemNeverHasChildren);
     }
 }
 
@@ -249,12 +294,12 @@ void Window1::CellClick()
 
 void Window1::ToolsGuitartuner_Action()
 {
-    openWindow<TunerWindow>(launcher_)->show();
+    bringToFront(openWindow<TunerWindow>(launcher_));
 }
 
 void Window1::HelpInfo_Action()
 {
-    openWindow<InfoWindow>()->show();
+    bringToFront(openWindow<InfoWindow>());
 }
 
 QString Window1::selectedKey() const

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QApplication>
+#include <QPalette>
 #include <QWidget>
 
+#include <algorithm>
 #include <utility>
 
 namespace tonvista {
@@ -32,5 +34,37 @@ template <typename W, typename... Args> W *openWindow(Args &&...args)
     window->setAttribute(Qt::WA_DeleteOnClose);
     return window;
 }
+
+// Where a window of `size` stands centred in `available`; a window larger than that area keeps its
+// top-left corner inside it, so its title bar and left side stay within reach on a small screen.
+inline QPoint centredTopLeft(const QRect &available, const QSize &size)
+{
+    const QPoint centred = available.center() - QRect(QPoint(), size).center();
+    return {std::max(centred.x(), available.left()), std::max(centred.y(), available.top())};
+}
+
+// Shows the window and brings it to the front, restored if it was minimised: asking for a window
+// that is already open must show it to the user, not leave it behind another or in the task bar.
+inline void bringToFront(QWidget *window)
+{
+    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+// Text that stands on one of our own pictures or on paper-white rather than on the desktop's
+// background stays black under any palette, a dark desktop theme included.
+inline void keepTextBlack(QWidget *widget)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, Qt::black);
+    widget->setPalette(palette);
+}
+
+// Makes assistive technology report every top-level plain QWidget as a window (a frame), as it
+// does for the main window; left to Qt, such a window is reported as a mere filler. Safe to call
+// more than once.
+void installWindowAccessibility();
 
 } // namespace tonvista

@@ -37,6 +37,9 @@ QLabel *makeLabel(QWidget *parent, const QString &text, const QRect &geometry, b
 
 PrintWindow::PrintWindow(QWidget *parent) : QWidget(parent, kWindowWithoutMaximize)
 {
+    installWindowAccessibility();
+    // The page is white whatever the desktop's colours, and so is its text black.
+    keepTextBlack(this);
     setWindowTitle(QStringLiteral("Untitled"));
     resize(800, 400);
     setMinimumSize(64, 64);

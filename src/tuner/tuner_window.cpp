@@ -34,6 +34,7 @@ constexpr StringButton kStringButtons[] = {
 TunerWindow::TunerWindow(PlayerLauncher &launcher) : launcher_(launcher)
 {
     setWindowFlags(kWindowWithoutMaximize);
+    installWindowAccessibility();
     setWindowTitle(QStringLiteral("Guitar Tuner"));
     resize(kWindowSize);
     setMinimumSize(kMinimumSize);
