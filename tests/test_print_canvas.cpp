@@ -1,5 +1,6 @@
 // The print canvas and the print window on their own: the grid, the print marks, the layout.
 #include "canvas_demo.h"
+#include "dark_palette.h"
 #include "print_window.h"
 
 #include <QAccessible>
@@ -323,12 +324,7 @@ void TestPrintCanvas::paperShowsTheWholeNotesLabel()
 
 void TestPrintCanvas::printWindowTextStaysBlackUnderADarkPalette()
 {
-    const QPalette light = QApplication::palette();
-    QPalette dark = light;
-    dark.setColor(QPalette::Window, QColor(30, 30, 30));
-    dark.setColor(QPalette::WindowText, QColor(240, 240, 240));
-    QApplication::setPalette(dark);
-
+    testing::DarkPalette dark;
     PrintWindow window;
     window.scalefield()->setText(QStringLiteral("G Phrygian"));
     window.notesfield()->setText(QStringLiteral("G-G#-A#-C-D-D#-F-G"));
@@ -336,16 +332,8 @@ void TestPrintCanvas::printWindowTextStaysBlackUnderADarkPalette()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const QImage shown = window.grab().toImage();
     // Black ink on white paper in every label, not the desktop's light text.
-    for (const QLabel *label : window.CanvasDemo1()->findChildren<QLabel *>()) {
-        int darkest = 255;
-        const QRect box = label->geometry();
-        for (int y = box.top(); y <= box.bottom(); ++y) {
-            for (int x = box.left(); x <= box.right(); ++x)
-                darkest = std::min(darkest, qGray(shown.pixel(x, y)));
-        }
-        QVERIFY2(darkest < 40, qPrintable(label->objectName()));
-    }
-    QApplication::setPalette(light);
+    for (const QLabel *label : window.CanvasDemo1()->findChildren<QLabel *>())
+        QVERIFY2(testing::darkestGrey(shown, label->geometry()) < 40, qPrintable(label->objectName()));
     // Reported to screen readers as a window, like the main window.
     QCOMPARE(QAccessible::queryAccessibleInterface(&window)->role(), QAccessible::Window);
 }

@@ -1,6 +1,7 @@
 // The main window through its real widgets: start-up, the lists, viewing scales on the fretboard.
 #include "backdrop_canvas.h"
 #include "catalogue.h"
+#include "dark_palette.h"
 #include "fretboard.h"
 #include "info_window.h"
 #include "message_filter.h"
@@ -684,35 +685,22 @@ void TestWindow1::valueLabelsReadWhatTheyShow()
 
 void TestWindow1::fretNumeralsStayBlackUnderADarkPalette()
 {
-    const QPalette light = QApplication::palette();
-    QPalette dark = light;
-    dark.setColor(QPalette::Window, QColor(30, 30, 30));
-    dark.setColor(QPalette::WindowText, QColor(240, 240, 240));
-    QApplication::setPalette(dark);
+    DarkPalette dark;
     Window1 window(player_, printing_);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 
-    auto darkestPixel = [](QWidget *widget) {
-        const QImage shown = widget->grab().toImage();
-        int darkest = 255;
-        for (int y = 0; y < shown.height(); ++y) {
-            for (int x = 0; x < shown.width(); ++x)
-                darkest = std::min(darkest, qGray(shown.pixel(x, y)));
-        }
-        return darkest;
-    };
     for (const char *numeral : {"Label1", "Label2", "Label9", "Label10", "Label11"}) {
         auto *label = window.Canvas1()->findChild<QLabel *>(QString::fromLatin1(numeral));
         QVERIFY2(label, numeral);
         QCOMPARE(label->palette().color(label->foregroundRole()), QColor(Qt::black));
-        QVERIFY2(darkestPixel(label) < 40, numeral); // drawn in black on the fretboard
+        const QImage shown = label->grab().toImage();
+        QVERIFY2(darkestGrey(shown, shown.rect()) < 40, numeral); // drawn in black on the fretboard
     }
     // Captions on the window's own background follow the desktop's colours.
     auto *caption = window.findChild<QLabel *>(QStringLiteral("Label14"));
-    QCOMPARE(caption->palette().color(caption->foregroundRole()), QColor(240, 240, 240));
-    QCOMPARE(window.ScaleField()->palette().color(QPalette::WindowText), QColor(240, 240, 240));
-    QApplication::setPalette(light);
+    QCOMPARE(caption->palette().color(caption->foregroundRole()), kDarkThemeText);
+    QCOMPARE(window.ScaleField()->palette().color(QPalette::WindowText), kDarkThemeText);
 }
 
 void TestWindow1::windowStaysReachableOnASmallScreen()
