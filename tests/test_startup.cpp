@@ -123,7 +123,7 @@ void TestStartup::quitEndsTheRunAndFreesEveryWindow()
     // Ends a loop that File > Quit left running, so the test fails instead of hanging.
     QTimer watchdog;
     watchdog.setSingleShot(true);
-    connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(2); });
+    connect(&watchdog, &QTimer::timeout, &watchdog, [] { QCoreApplication::exit(2); });
     watchdog.start(30000);
 
     const int exitCode = runMainWindow(launcher_, dialogs_);
@@ -133,6 +133,17 @@ void TestStartup::quitEndsTheRunAndFreesEveryWindow()
     for (const QPointer<QWidget> &window : std::as_const(windows_))
         QVERIFY(window.isNull());
     QVERIFY(QApplication::topLevelWidgets().isEmpty());
+
+    // Qt's event queue reuses its memory and keeps the addresses of past receivers in its spare
+    // room, where LeakSanitizer takes them for live pointers. Empty the queue, fill that room with
+    // events to a throwaway receiver and drop the test's own pointers, so that a window left
+    // behind is reported as a leak at exit.
+    windows_.clear();
+    QCoreApplication::sendPostedEvents();
+    QObject receiver;
+    for (int i = 0; i < 10000; ++i)
+        QCoreApplication::postEvent(&receiver, new QEvent(QEvent::User));
+    QCoreApplication::sendPostedEvents();
 }
 
 QTEST_MAIN(TestStartup)
