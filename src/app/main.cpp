@@ -1,17 +1,14 @@
 #include "player.h"
 #include "print_dialogs.h"
-#include "window1.h"
+#include "startup.h"
 
 #include <QApplication>
 
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Tonvista"));
+    const std::unique_ptr<QApplication> app = tonvista::openApplication(argc, argv);
+    // Declared before the windows open, so they outlive every window that refers to them.
     tonvista::ProcessLauncher launcher;
     tonvista::QtPrintDialogs printDialogs;
-    auto *window = new tonvista::Window1(launcher, printDialogs);
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    window->show();
-    return app.exec();
+    return tonvista::runMainWindow(launcher, printDialogs);
 }
