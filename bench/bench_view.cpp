@@ -1,14 +1,16 @@
 // How long showing a scale takes: every scale in every key through the main window.
 // Run on demand: cmake --build build --target bench_view && build/bin/bench_view
-#include "backdrop_canvas.h"
 #include "catalogue.h"
 #include "player.h"
 #include "recording_launcher.h"
 #include "scripted_print_dialogs.h"
 #include "window1.h"
 
+#include <QElapsedTimer>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTest>
+#include <QTreeWidget>
 
 using namespace tonvista;
 
@@ -31,6 +33,20 @@ void BenchView::buildRows()
     }
 }
 
+namespace {
+
+// One View as a user sees it: the press of "View scale", then the painting Qt would do on the
+// return to the event loop, done at once. Kept out of line so a profiler can pick it out.
+Q_NEVER_INLINE void viewAndPaint(Window1 &window)
+{
+    QTest::mouseClick(window.ViewScaleBtn(), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(&window, QEvent::UpdateRequest);
+}
+
+} // namespace
+
+// Every scale in every key, one View at a time; the key changes with each View, so the dots do
+// too. Choosing the entry and the key, and painting the lists for it, is not timed.
 void BenchView::viewEveryScaleInEveryKey()
 {
     testing::RecordingLauncher player;
@@ -38,15 +54,38 @@ void BenchView::viewEveryScaleInEveryKey()
     Window1 window(player, printing);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QBENCHMARK
-    {
-        for (int key = 0; key < kKeyCount; ++key) {
-            window.Listbox1()->setCurrentRow(key);
-            for (const auto &scale : catalogue())
-                window.display(scale);
-            window.Canvas1()->repaint();
-        }
+
+    QList<QTreeWidgetItem *> entries;
+    QTreeWidget *tree = window.ListBox2();
+    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+        QTreeWidgetItem *folder = tree->topLevelItem(i);
+        folder->setExpanded(true);
+        for (int j = 0; j < folder->childCount(); ++j)
+            entries << folder->child(j);
     }
+    QVERIFY(!entries.isEmpty());
+
+    auto tour = [&] {
+        qint64 nanoseconds = 0;
+        for (QTreeWidgetItem *entry : std::as_const(entries)) {
+            tree->setCurrentItem(entry);
+            for (int key = 0; key < kKeyCount; ++key) {
+                window.Listbox1()->setCurrentRow(key);
+                QCoreApplication::sendPostedEvents(&window, QEvent::UpdateRequest);
+                QElapsedTimer timer;
+                timer.start();
+                viewAndPaint(window);
+                nanoseconds += timer.nsecsElapsed();
+            }
+        }
+        return nanoseconds;
+    };
+    tour(); // the first paints fill Qt's caches
+    constexpr int kTours = 5;
+    qint64 nanoseconds = 0;
+    for (int i = 0; i < kTours; ++i)
+        nanoseconds += tour();
+    QTest::setBenchmarkResult(qreal(nanoseconds) / (kTours * entries.size() * kKeyCount), QTest::WalltimeNanoseconds);
 }
 
 QTEST_MAIN(BenchView)
