@@ -1,5 +1,6 @@
 // How long showing a scale takes: every scale in every key through the main window.
 // Run on demand: cmake --build build --target bench_view && build/bin/bench_view
+#include "backdrop_canvas.h"
 #include "catalogue.h"
 #include "player.h"
 #include "recording_launcher.h"
@@ -35,12 +36,32 @@ void BenchView::buildRows()
 
 namespace {
 
-// One View as a user sees it: the press of "View scale", then the painting Qt would do on the
-// return to the event loop, done at once. Kept out of line so a profiler can pick it out.
+// Counts the paintings of a widget, to be sure that every timed View ends with the fretboard's.
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        paints += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+// What Qt does with the posted events, the window's pending paint among them, on the return to
+// the event loop.
+void handlePostedEvents()
+{
+    QCoreApplication::sendPostedEvents();
+}
+
+// One View as a user sees it: the press of "View scale", then the posted events it leaves, the
+// painting of the window among them. Kept out of line so a profiler can pick it out.
 Q_NEVER_INLINE void viewAndPaint(Window1 &window)
 {
     QTest::mouseClick(window.ViewScaleBtn(), Qt::LeftButton);
-    QCoreApplication::sendPostedEvents(&window, QEvent::UpdateRequest);
+    handlePostedEvents();
 }
 
 } // namespace
@@ -65,17 +86,22 @@ void BenchView::viewEveryScaleInEveryKey()
     }
     QVERIFY(!entries.isEmpty());
 
+    PaintCounter fretboard;
+    window.Canvas1()->installEventFilter(&fretboard);
+    int paintedViews = 0;
     auto tour = [&] {
         qint64 nanoseconds = 0;
         for (QTreeWidgetItem *entry : std::as_const(entries)) {
             tree->setCurrentItem(entry);
             for (int key = 0; key < kKeyCount; ++key) {
                 window.Listbox1()->setCurrentRow(key);
-                QCoreApplication::sendPostedEvents(&window, QEvent::UpdateRequest);
+                handlePostedEvents();
+                const int paints = fretboard.paints;
                 QElapsedTimer timer;
                 timer.start();
                 viewAndPaint(window);
                 nanoseconds += timer.nsecsElapsed();
+                paintedViews += fretboard.paints > paints;
             }
         }
         return nanoseconds;
@@ -85,6 +111,7 @@ void BenchView::viewEveryScaleInEveryKey()
     qint64 nanoseconds = 0;
     for (int i = 0; i < kTours; ++i)
         nanoseconds += tour();
+    QCOMPARE(paintedViews, (kTours + 1) * entries.size() * kKeyCount);
     QTest::setBenchmarkResult(qreal(nanoseconds) / (kTours * entries.size() * kKeyCount), QTest::WalltimeNanoseconds);
 }
 
