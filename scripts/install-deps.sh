@@ -6,6 +6,7 @@ packages=(
   build-essential cmake
   qt6-base-dev fonts-dejavu-core # Qt Widgets, PrintSupport and Test; fonts so text renders
   timidity fluid-soundfont-gm                 # the MIDI player and instruments for it
+  libpng-dev                                  # the picture generator (target pictures) writes PNGs
 )
 if [ "${1:-}" = "--test" ]; then
   packages+=(poppler-utils)                   # read printed pages back

@@ -3,7 +3,9 @@
 #include "resource_picture.h"
 #include "single_window.h"
 
+#include <QPainter>
 #include <QResource>
+#include <QScreen>
 #include <QTest>
 
 using namespace tonvista;
@@ -13,6 +15,25 @@ namespace {
 class SomeWindow : public QWidget {
     Q_OBJECT
 };
+
+// A backdrop whose every pixel differs from its neighbours, so a part copied from the wrong place shows.
+QPixmap patternedBackdrop(QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x)
+            image.setPixel(x, y, qRgb(x * 5, y * 7, (x + y) * 3));
+    }
+    return QPixmap::fromImage(image);
+}
+
+// What the window shows once Qt has painted what it was asked to: read back from the screen, so a
+// missing update shows, where QWidget::grab() would repaint the widget itself.
+QImage onScreen(QWidget &window)
+{
+    QCoreApplication::sendPostedEvents(&window, QEvent::UpdateRequest);
+    return window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+}
 
 } // namespace
 
@@ -26,6 +47,8 @@ private slots:
     void windowsAreCentredButStayOnScreen_data();
     void windowsAreCentredButStayOnScreen();
     void marksStayUntilErased();
+    void canvasShowsTheMarksStampedSinceTheLastErase_data();
+    void canvasShowsTheMarksStampedSinceTheLastErase();
 };
 
 void TestPlatform::picturesAreReadOnceAndShared()
@@ -100,12 +123,72 @@ void TestPlatform::marksStayUntilErased()
     canvas.resize(40, 20);
     canvas.show();
     QVERIFY(QTest::qWaitForWindowExposed(&canvas));
-    canvas.drawMarks([](QPainter &p) { p.fillRect(0, 0, 10, 10, Qt::red); });
+    QImage mark(10, 10, QImage::Format_ARGB32_Premultiplied);
+    mark.fill(Qt::red);
+    canvas.stamp(mark, {{0, 0}});
     canvas.repaint();
     QCOMPARE(canvas.grab().toImage().pixelColor(5, 5), QColor(Qt::red));
     QCOMPARE(canvas.grab().toImage().pixelColor(30, 15), QColor(Qt::yellow));
     canvas.erase();
     QCOMPARE(canvas.grab().toImage().pixelColor(5, 5), QColor(Qt::yellow));
+}
+
+void TestPlatform::canvasShowsTheMarksStampedSinceTheLastErase_data()
+{
+    QTest::addColumn<bool>("erased");
+    QTest::addColumn<QRect>("repainted"); // after Qt has painted what stamping and erasing asked for
+    QTest::newRow("marks") << false << QRect();
+    QTest::newRow("marks, part repainted") << false << QRect(5, 4, 30, 9);
+    QTest::newRow("erased") << true << QRect();
+    QTest::newRow("erased, part repainted") << true << QRect(5, 4, 30, 9);
+}
+
+void TestPlatform::canvasShowsTheMarksStampedSinceTheLastErase()
+{
+    QFETCH(bool, erased);
+    QFETCH(QRect, repainted);
+    BackdropCanvas canvas;
+    const QPixmap backdrop = patternedBackdrop({48, 36});
+    canvas.setBackdrop(backdrop);
+    canvas.resize(backdrop.size());
+    canvas.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&canvas));
+    onScreen(canvas);
+
+    // A red square, then a green disc on one of its places: the disc covers the square where it
+    // is opaque, the square shows around it.
+    QImage square(10, 10, QImage::Format_ARGB32_Premultiplied);
+    square.fill(Qt::red);
+    QImage disc(10, 10, QImage::Format_ARGB32_Premultiplied);
+    disc.fill(Qt::transparent);
+    {
+        QPainter painter(&disc);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(Qt::green);
+        painter.drawEllipse(disc.rect());
+    }
+    const QList<QPoint> squares = {{2, 2}, {30, 20}};
+    const QList<QPoint> discs = {{30, 20}, {12, 6}};
+    canvas.stamp(square, squares);
+    canvas.stamp(disc, discs);
+    QImage expected = backdrop.toImage().convertToFormat(QImage::Format_RGB32);
+    {
+        QPainter painter(&expected);
+        for (QPoint place : squares)
+            painter.drawImage(place, square);
+        for (QPoint place : discs)
+            painter.drawImage(place, disc);
+    }
+    QCOMPARE(onScreen(canvas), expected);
+
+    if (erased) {
+        canvas.erase();
+        expected = backdrop.toImage().convertToFormat(QImage::Format_RGB32);
+    }
+    onScreen(canvas);
+    if (repainted.isValid())
+        canvas.repaint(repainted);
+    QCOMPARE(onScreen(canvas), expected);
 }
 
 QTEST_MAIN(TestPlatform)

@@ -111,9 +111,15 @@ void TestWindow1::selectEntry(const QString &folder, const QString &entry)
     QVERIFY2(testing::selectEntry(*window_, folder, entry), qPrintable(folder + " " + entry));
 }
 
+// The fretboard as the screen shows it once Qt has painted what it was asked to; QWidget::grab()
+// would repaint the canvas itself and so hide a missing update.
 QImage TestWindow1::fretboardImage() const
 {
-    return window_->Canvas1()->grab().toImage();
+    QCoreApplication::sendPostedEvents(window_, QEvent::UpdateRequest);
+    const QRect canvas(window_->Canvas1()->mapTo(window_, QPoint()), window_->Canvas1()->size());
+    return window_->screen()
+        ->grabWindow(window_->winId(), canvas.x(), canvas.y(), canvas.width(), canvas.height())
+        .toImage();
 }
 
 void TestWindow1::startsEmpty()
@@ -480,6 +486,9 @@ void TestWindow1::anotherKeyLeavesNoDotOfTheFirst()
     QTest::mouseClick(window_->ViewScaleBtn(), Qt::LeftButton);
     // C Major and C# Major share only C and F; D, E, G, A, B positions must show the bare picture.
     const QImage shown = fretboardImage();
+    // Nor is any edge of an old dot left over: the screen shows what a full repaint shows.
+    QCOMPARE(shown.convertToFormat(QImage::Format_RGB32),
+             window_->Canvas1()->grab().toImage().convertToFormat(QImage::Format_RGB32));
     const QImage backdrop = window_->Canvas1()->backdrop().toImage();
     for (int pitch : {D, E, G, A, B}) {
         for (const auto &position : fretboard::positionsOf(pitch)) {

@@ -2,14 +2,18 @@
 // Run by the `pictures` target; its output is committed under resources/.
 #include "fretboard.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 
+#include <png.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 using namespace tonvista::fretboard;
 
@@ -157,6 +161,51 @@ QImage guitarNeck()
     return image;
 }
 
+// Writes rows of 8-bit RGB or RGBA pixels as a PNG without row filters: the program decodes its
+// pictures at every start, and unfiltered rows decode several times faster than the filters
+// libpng picks by default (Qt's writer cannot be told otherwise). Only plain locals live here,
+// since a libpng error returns through longjmp.
+bool writeUnfiltered(std::FILE *file, png_bytep *rows, int width, int height, int colourType, int dotsPerMeterX,
+                     int dotsPerMeterY)
+{
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    if (!png)
+        return false;
+    png_infop info = png_create_info_struct(png);
+    if (!info || setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        return false;
+    }
+    png_init_io(png, file);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+    png_set_compression_level(png, 9);
+    png_set_IHDR(png, info, width, height, 8, colourType, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_BASE,
+                 PNG_FILTER_TYPE_BASE);
+    png_set_pHYs(png, info, dotsPerMeterX, dotsPerMeterY, PNG_RESOLUTION_METER);
+    png_write_info(png, info);
+    png_write_image(png, rows);
+    png_write_end(png, info);
+    png_destroy_write_struct(&png, &info);
+    return true;
+}
+
+bool save(const QImage &image, const QString &path)
+{
+    // Byte-ordered formats, so the rows are what the file holds on any machine.
+    const bool alpha = image.hasAlphaChannel();
+    const QImage pixels = image.convertToFormat(alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
+    std::vector<png_bytep> rows(pixels.height());
+    for (int y = 0; y < pixels.height(); ++y)
+        rows[y] = const_cast<png_bytep>(pixels.constScanLine(y));
+    std::FILE *file = std::fopen(QFile::encodeName(path).constData(), "wb");
+    if (!file)
+        return false;
+    const bool written = writeUnfiltered(file, rows.data(), pixels.width(), pixels.height(),
+                                         alpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB, image.dotsPerMeterX(),
+                                         image.dotsPerMeterY());
+    return std::fclose(file) == 0 && written;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -167,7 +216,7 @@ int main(int argc, char **argv)
         return 2;
     }
     const QString folder = QString::fromLocal8Bit(argv[1]);
-    if (!fretboard().save(folder + "/yellowfretboard.png") || !guitarNeck().save(folder + "/guitarneck.png")) {
+    if (!save(fretboard(), folder + "/yellowfretboard.png") || !save(guitarNeck(), folder + "/guitarneck.png")) {
         std::fprintf(stderr, "make_pictures: cannot write into %s\n", argv[1]);
         return 1;
     }

@@ -342,7 +342,8 @@ void Window1::display(const ScaleEntry &scale)
 
 void Window1::draw(Marker marker)
 {
-    canvas1_->drawMarks([marker](QPainter &painter) { fretboard::paintMarker(painter, marker); });
+    fretboard::paintMarker(marker,
+                           [this](const QImage &dot, const QList<QPoint> &places) { canvas1_->stamp(dot, places); });
 }
 
 void Window1::PlayBtn_Action()

@@ -21,14 +21,28 @@ QRect dotBox(Position position)
     return {kFretX[position.fret], kStringY[position.string], kDotSize, kDotSize};
 }
 
-void paintMarker(QPainter &painter, Marker marker)
+namespace {
+
+QImage drawDot(QRgb colour)
 {
-    painter.save();
+    QImage dot(kDotSize, kDotSize, QImage::Format_ARGB32_Premultiplied);
+    dot.fill(Qt::transparent);
+    QPainter painter(&dot);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor::fromRgb(marker.root ? kRootColour : kScaleNoteColour));
-    for (const Position &position : positionsOf(marker.pitch))
-        painter.drawEllipse(dotBox(position));
-    painter.restore();
+    painter.setBrush(QColor::fromRgb(colour));
+    painter.drawEllipse(QRect(0, 0, kDotSize, kDotSize));
+    painter.end();
+    return dot;
+}
+
+} // namespace
+
+const QImage &dotPicture(bool root)
+{
+    // Plain images, not pixmaps: they may outlive the application object.
+    static const QImage scaleNote = drawDot(kScaleNoteColour);
+    static const QImage rootNote = drawDot(kRootColour);
+    return root ? rootNote : scaleNote;
 }
 
 } // namespace tonvista::fretboard

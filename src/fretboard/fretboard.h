@@ -3,13 +3,13 @@
 #include "pitch.h"
 
 #include <QColor>
+#include <QImage>
+#include <QList>
 #include <QPoint>
 #include <QRect>
 
 #include <array>
 #include <vector>
-
-class QPainter;
 
 namespace tonvista::fretboard {
 
@@ -36,7 +36,18 @@ std::vector<Position> positionsOf(int pitch);
 
 QRect dotBox(Position position);
 
-// Paints one marker operation (`drawcis`, `drawcisroot`, ...): every position of its pitch class.
-void paintMarker(QPainter &painter, Marker marker);
+// A dot as the fretboard shows it: the role's colour inside the dot box's ellipse, transparent
+// around it; drawn once, then stamped wherever a marker puts it.
+const QImage &dotPicture(bool root);
+
+// Paints one marker operation (`drawcis`, `drawcisroot`, ...): hands the dot of its role and the
+// top-left corners of every position of its pitch class to `stamp(picture, places)`.
+template <typename Stamp> void paintMarker(Marker marker, Stamp &&stamp)
+{
+    QList<QPoint> places;
+    for (const Position &position : positionsOf(marker.pitch))
+        places.append(dotBox(position).topLeft());
+    stamp(dotPicture(marker.root), places);
+}
 
 } // namespace tonvista::fretboard

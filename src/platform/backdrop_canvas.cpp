@@ -1,5 +1,6 @@
 #include "backdrop_canvas.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace tonvista {
@@ -11,29 +12,56 @@ BackdropCanvas::BackdropCanvas(QWidget *parent) : QWidget(parent)
 void BackdropCanvas::setBackdrop(const QPixmap &backdrop)
 {
     backdrop_ = backdrop;
+    updateOpacity();
     update();
 }
 
 void BackdropCanvas::erase()
 {
-    marks_.fill(Qt::transparent);
-    update();
+    marks_.clear();
+    update(marked_);
+    marked_ = QRect();
 }
 
-void BackdropCanvas::paintEvent(QPaintEvent *)
+void BackdropCanvas::stamp(const QImage &picture, const QList<QPoint> &places)
+{
+    // One box for all the places: a region of many small boxes makes Qt clip every drawing
+    // operation line by line, which costs more than repainting the backdrop between the marks.
+    QRect box;
+    for (QPoint place : places) {
+        marks_.push_back({picture, place});
+        box |= QRect(place, picture.size());
+    }
+    marked_ |= box;
+    update(box);
+}
+
+void BackdropCanvas::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
-    if (!backdrop_.isNull())
-        painter.drawPixmap(0, 0, backdrop_);
-    painter.drawImage(0, 0, marks_);
+    if (!backdrop_.isNull()) {
+        // Part by part: through a clip of many rectangles Qt draws line by line, and spreads a
+        // large picture over threads, which costs more than the drawing itself.
+        for (const QRect &part : event->region())
+            painter.drawPixmap(part.topLeft(), backdrop_, part);
+    }
+    const QRect asked = event->rect();
+    for (const Mark &mark : marks_) {
+        if (asked.intersects(QRect(mark.place, mark.picture.size())))
+            painter.drawImage(mark.place, mark.picture);
+    }
 }
 
 void BackdropCanvas::resizeEvent(QResizeEvent *)
 {
-    QImage resized(size(), QImage::Format_ARGB32_Premultiplied);
-    resized.fill(Qt::transparent);
-    QPainter(&resized).drawImage(0, 0, marks_);
-    marks_ = resized;
+    updateOpacity();
+}
+
+// Where an opaque backdrop covers the whole canvas, Qt need not paint what lies beneath it.
+void BackdropCanvas::updateOpacity()
+{
+    const bool covered = QRect(QPoint(), backdrop_.deviceIndependentSize().toSize()).contains(rect());
+    setAttribute(Qt::WA_OpaquePaintEvent, covered && !backdrop_.hasAlphaChannel());
 }
 
 } // namespace tonvista

@@ -1,14 +1,20 @@
 #pragma once
 
 #include <QImage>
-#include <QPainter>
+#include <QList>
 #include <QPixmap>
+#include <QPoint>
+#include <QRect>
 #include <QWidget>
+
+#include <vector>
 
 namespace tonvista {
 
-// A canvas showing a backdrop picture with marks drawn over it. The marks live in an image of
-// their own, so any repaint shows them again; only erase() takes them away.
+// A canvas showing a backdrop picture with marks over it. A mark is a small picture stamped at a
+// place; any repaint shows the marks again, and only erase() takes them away. Stamping and
+// erasing repaint only the box around the marks they touch: what lies outside it, such as the
+// widgets on the canvas, is not painted again.
 class BackdropCanvas : public QWidget {
     Q_OBJECT
 
@@ -18,28 +24,28 @@ public:
     void setBackdrop(const QPixmap &backdrop);
     const QPixmap &backdrop() const { return backdrop_; }
 
-    // Removes every mark and repaints the bare backdrop.
+    // Removes every mark; the bare backdrop shows again where they were.
     void erase();
 
-    // Draws onto the marks with `draw(QPainter &)`; the canvas shows them at once.
-    template <typename Draw> void drawMarks(Draw &&draw);
+    // Puts `picture` with its top-left corner at each of `places`, over the backdrop and the
+    // marks before it.
+    void stamp(const QImage &picture, const QList<QPoint> &places);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    QPixmap backdrop_;
-    QImage marks_;
-};
+    struct Mark {
+        QImage picture;
+        QPoint place;
+    };
 
-template <typename Draw> void BackdropCanvas::drawMarks(Draw &&draw)
-{
-    {
-        QPainter painter(&marks_);
-        draw(painter);
-    }
-    update();
-}
+    void updateOpacity();
+
+    QPixmap backdrop_;
+    std::vector<Mark> marks_; // in the order stamped, the last on top
+    QRect marked_;            // the box around every mark
+};
 
 } // namespace tonvista
