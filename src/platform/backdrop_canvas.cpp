@@ -18,9 +18,11 @@ void BackdropCanvas::setBackdrop(const QPixmap &backdrop)
 
 void BackdropCanvas::erase()
 {
+    QRect marked;
+    for (const Mark &mark : marks_)
+        marked |= QRect(mark.place, mark.picture.size());
     marks_.clear();
-    update(marked_);
-    marked_ = QRect();
+    update(marked);
 }
 
 void BackdropCanvas::stamp(const QImage &picture, const QList<QPoint> &places)
@@ -32,7 +34,6 @@ void BackdropCanvas::stamp(const QImage &picture, const QList<QPoint> &places)
         marks_.push_back({picture, place});
         box |= QRect(place, picture.size());
     }
-    marked_ |= box;
     update(box);
 }
 

@@ -4,7 +4,6 @@
 #include <QList>
 #include <QPixmap>
 #include <QPoint>
-#include <QRect>
 #include <QWidget>
 
 #include <vector>
@@ -45,7 +44,6 @@ private:
 
     QPixmap backdrop_;
     std::vector<Mark> marks_; // in the order stamped, the last on top
-    QRect marked_;            // the box around every mark
 };
 
 } // namespace tonvista
