@@ -10,8 +10,6 @@ namespace tonvista {
 namespace {
 
 constexpr QSize kWindowSize(600, 400);
-constexpr QSize kMinimumSize(64, 64);
-constexpr QSize kMaximumSize(32000, 32000);
 constexpr QRect kTextGeometry(20, 22, 560, 305);
 constexpr QRect kCloseGeometry(260, 352, 80, 28);
 
@@ -42,12 +40,7 @@ QString infoText()
 
 InfoWindow::InfoWindow()
 {
-    setWindowFlags(kWindowWithoutMaximize);
-    installWindowAccessibility();
-    setWindowTitle(QStringLiteral("Info"));
-    resize(kWindowSize);
-    setMinimumSize(kMinimumSize);
-    setMaximumSize(kMaximumSize);
+    setUpWindow(this, QStringLiteral("Info"), kWindowSize);
 
     // Controls stand at fixed places, so resizing the window moves none of them.
     auto *text = new QPlainTextEdit(this);

@@ -133,15 +133,11 @@ Window1::Window1(PlayerLauncher &launcher, PrintDialogs &printDialogs, QWidget *
     : QMainWindow(parent), launcher_(launcher), printDialogs_(printDialogs)
 {
     setObjectName(QStringLiteral("Window1"));
-    setWindowTitle(QStringLiteral("Tonvista"));
-    setWindowFlags(kWindowWithoutMaximize);
     createMenus();
     createControls();
-
+    // The client area below the menu bar has the window's size.
     const int menuHeight = menuBar()->sizeHint().height();
-    setMinimumSize(64, 64);
-    setMaximumSize(32000, 32000);
-    resize(kClientSize.width(), kClientSize.height() + menuHeight);
+    setUpWindow(this, QStringLiteral("Tonvista"), kClientSize + QSize(0, menuHeight));
     if (const QScreen *screen = QApplication::primaryScreen())
         move(centredTopLeft(screen->availableGeometry(), size()));
 }

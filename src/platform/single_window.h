@@ -9,10 +9,11 @@
 
 namespace tonvista {
 
-// The program's windows: title bar with close and minimise boxes, no maximise box.
-inline constexpr Qt::WindowFlags kWindowWithoutMaximize = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                                                          Qt::WindowCloseButtonHint;
+// Makes `window` one of the program's windows, `size` large: a title bar with close and minimise
+// boxes but no maximise box, no smaller than 64 by 64, and reported to assistive technology as a
+// window (a frame), as the main window is; left to Qt, a top-level plain QWidget is reported as a
+// mere filler.
+void setUpWindow(QWidget *window, const QString &title, QSize size);
 
 // The open window of class W, shown or hidden, if there is one.
 template <typename W> W *findWindow()
@@ -61,10 +62,5 @@ inline void keepTextBlack(QWidget *widget)
     palette.setColor(QPalette::WindowText, Qt::black);
     widget->setPalette(palette);
 }
-
-// Makes assistive technology report every top-level plain QWidget as a window (a frame), as it
-// does for the main window; left to Qt, such a window is reported as a mere filler. Safe to call
-// more than once.
-void installWindowAccessibility();
 
 } // namespace tonvista

@@ -35,14 +35,11 @@ QLabel *makeLabel(QWidget *parent, const QString &text, const QRect &geometry, b
 
 } // namespace
 
-PrintWindow::PrintWindow(QWidget *parent) : QWidget(parent, kWindowWithoutMaximize)
+PrintWindow::PrintWindow(QWidget *parent) : QWidget(parent)
 {
-    installWindowAccessibility();
+    setUpWindow(this, QStringLiteral("Untitled"), {800, 400});
     // The page is white whatever the desktop's colours, and so is its text black.
     keepTextBlack(this);
-    setWindowTitle(QStringLiteral("Untitled"));
-    resize(800, 400);
-    setMinimumSize(64, 64);
     canvasDemo1_ = new CanvasDemo(this);
     canvasDemo1_->setGeometry(0, 0, 800, 400);
     int n = 0;

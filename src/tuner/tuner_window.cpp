@@ -4,41 +4,37 @@
 #include "player.h"
 #include "resource_picture.h"
 #include "single_window.h"
+#include "tones.h"
 
 #include <QPushButton>
+
+#include <iterator>
 
 namespace tonvista {
 
 namespace {
 
 constexpr QSize kWindowSize(400, 400);
-constexpr QSize kMinimumSize(64, 64);
-constexpr QSize kMaximumSize(32000, 32000);
 constexpr QRect kCanvasGeometry(20, 40, 133, 292);
 constexpr QRect kCloseGeometry(160, 352, 80, 28);
 
-// The string buttons from the low E string to the high E string: caption, place, tone played.
+// The string buttons from the low E string to the high E string, in the order of the tones the
+// build writes: caption and place.
 struct StringButton {
     const char *caption;
     QRect geometry;
-    const char *midiPath;
 };
 constexpr StringButton kStringButtons[] = {
-    {"E", {235, 40, 80, 27}, "midi/tuner/e.mid"},  {"A", {235, 90, 80, 28}, "midi/tuner/a.mid"},
-    {"D", {235, 140, 80, 28}, "midi/tuner/d.mid"}, {"G", {235, 190, 80, 28}, "midi/tuner/g.mid"},
-    {"B", {235, 240, 80, 28}, "midi/tuner/b.mid"}, {"e", {235, 290, 80, 28}, "midi/tuner/ehigh.mid"},
+    {"E", {235, 40, 80, 27}},  {"A", {235, 90, 80, 28}},  {"D", {235, 140, 80, 28}},
+    {"G", {235, 190, 80, 28}}, {"B", {235, 240, 80, 28}}, {"e", {235, 290, 80, 28}},
 };
+static_assert(std::size(kStringButtons) == std::size(midi::kTunerTones));
 
 } // namespace
 
 TunerWindow::TunerWindow(PlayerLauncher &launcher) : launcher_(launcher)
 {
-    setWindowFlags(kWindowWithoutMaximize);
-    installWindowAccessibility();
-    setWindowTitle(QStringLiteral("Guitar Tuner"));
-    resize(kWindowSize);
-    setMinimumSize(kMinimumSize);
-    setMaximumSize(kMaximumSize);
+    setUpWindow(this, QStringLiteral("Guitar Tuner"), kWindowSize);
 
     // Controls stand at fixed places, so resizing the window moves none of them.
     auto *canvas = new BackdropCanvas(this);
@@ -48,10 +44,10 @@ TunerWindow::TunerWindow(PlayerLauncher &launcher) : launcher_(launcher)
 
     int number = 1;
     for (const StringButton &string : kStringButtons) {
+        const QString path = QString::fromLatin1(midi::kTunerTones[number - 1].path);
         auto *button = new QPushButton(QString::fromLatin1(string.caption), this);
         button->setObjectName(QStringLiteral("PushButton%1").arg(number++));
         button->setGeometry(string.geometry);
-        const QString path = QString::fromLatin1(string.midiPath);
         connect(button, &QPushButton::clicked, this, [this, path] { playMidi(launcher_, path); });
     }
     auto *close = new QPushButton(QStringLiteral("Close"), this);
