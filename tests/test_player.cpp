@@ -44,6 +44,9 @@ private slots:
     void emptyPathStartsNothing();
     void missingFileIsSaidNotPlayed_data();
     void missingFileIsSaidNotPlayed();
+    void dataFolderFollowsTheProgram_data();
+    void dataFolderFollowsTheProgram();
+    void unknownDataFolderPlaysNothing();
     void launcherStartsInTheWorkingDirectory();
     void missingPlayerSaysSoOnce();
 };
@@ -109,6 +112,59 @@ void TestPlayer::missingFileIsSaidNotPlayed()
     playMidi(launcher, QStringLiteral("midi/major/ionian-d.mid"), data.path());
     QCOMPARE(launcher.starts.size(), 1);
     QCOMPARE(launcher.starts[0].workingDirectory, data.path());
+}
+
+void TestPlayer::dataFolderFollowsTheProgram_data()
+{
+    QTest::addColumn<QString>("program"); // the program's folder, under a scratch folder
+    QTest::addColumn<QString>("midi");    // where a midi/ folder exists, under the same scratch folder
+    QTest::addColumn<QString>("data");    // the data folder found, or "unknown"
+    QTest::newRow("not found") << "" << "midi" << "unknown";
+    QTest::newRow("relative") << "bin" << "bin/midi" << "unknown";
+    QTest::newRow("build tree") << "/build/bin" << "build/bin/midi" << "/build/bin";
+    QTest::newRow("installed") << "/usr/bin" << "usr/share/tonvista/midi" << "/usr/share/tonvista";
+    QTest::newRow("installed, a midi/ beside it too")
+        << "/usr/bin" << "usr/share/tonvista/midi usr/bin/midi" << "/usr/share/tonvista";
+    QTest::newRow("no midi/ anywhere") << "/usr/bin" << "" << "/usr/bin";
+}
+
+void TestPlayer::dataFolderFollowsTheProgram()
+{
+    QFETCH(QString, program);
+    QFETCH(QString, midi);
+    QFETCH(QString, data);
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    for (const QString &folder : midi.split(' ', Qt::SkipEmptyParts))
+        QVERIFY(QDir(root.path()).mkpath(folder));
+    QVERIFY(QDir(root.path()).mkpath(QStringLiteral("usr/bin")));
+    // The working directory holds a midi/ folder that must never be taken for the program's.
+    const QString before = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(root.path()));
+    const QString found = dataDirectory(program.startsWith('/') ? root.path() + program : program);
+    QVERIFY(QDir::setCurrent(before));
+    QCOMPARE(found, data == "unknown" ? QString() : root.path() + data);
+}
+
+void TestPlayer::unknownDataFolderPlaysNothing()
+{
+    // Even where the working directory holds the very file, nothing of it is played.
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QVERIFY(QDir(folder.path()).mkpath(QStringLiteral("midi/major")));
+    QFile file(folder.filePath(QStringLiteral("midi/major/ionian-d.mid")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    const QString before = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(folder.path()));
+    RecordingLauncher launcher;
+    const QByteArray said = standardErrorOf(
+        [&] { playMidi(launcher, QStringLiteral("midi/major/ionian-d.mid"), dataDirectory(QString())); });
+    QVERIFY(QDir::setCurrent(before));
+    QVERIFY(launcher.starts.isEmpty());
+    QCOMPARE(said.count('\n'), 1);
+    QVERIFY2(said.contains("midi/major/ionian-d.mid"), said.constData());
+    QVERIFY2(said.contains("midi/ folder"), said.constData());
 }
 
 void TestPlayer::launcherStartsInTheWorkingDirectory()

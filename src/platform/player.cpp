@@ -16,10 +16,13 @@ void ProcessLauncher::start(const QString &program, const QStringList &arguments
     }
 }
 
-QString dataDirectory()
+QString dataDirectory(const QString &programFolder)
 {
-    const QDir appDir(QCoreApplication::applicationDirPath());
-    // Installed: <prefix>/bin/tonvista with <prefix>/share/tonvista/midi; built: midi/ beside the program.
+    // Qt gives an empty folder when it cannot tell where the program lies, and QDir takes an empty
+    // or relative path from the working directory, whose midi/ is none of ours.
+    if (programFolder.isEmpty() || QDir::isRelativePath(programFolder))
+        return {};
+    const QDir appDir(programFolder);
     for (const QString &candidate : {appDir.filePath(QStringLiteral(TONVISTA_DATA_FROM_BIN)), appDir.path()}) {
         if (QDir(candidate).exists(QStringLiteral("midi")))
             return QDir::cleanPath(candidate);
@@ -27,10 +30,22 @@ QString dataDirectory()
     return appDir.path();
 }
 
+QString dataDirectory()
+{
+    return dataDirectory(QCoreApplication::applicationDirPath());
+}
+
 void playMidi(PlayerLauncher &launcher, const QString &relativePath, const QString &dataFolder)
 {
     if (relativePath.isEmpty())
         return;
+    if (dataFolder.isEmpty()) {
+        std::fprintf(stderr,
+                     "tonvista: cannot play %s: the program's own folder, where its midi/ folder is looked for, "
+                     "could not be found\n",
+                     qPrintable(relativePath));
+        return;
+    }
     if (!QFileInfo(QDir(dataFolder), relativePath).isFile()) {
         std::fprintf(stderr, "tonvista: cannot play %s: there is no such file in %s\n", qPrintable(relativePath),
                      qPrintable(QDir::toNativeSeparators(dataFolder)));
