@@ -2,6 +2,7 @@
 
 #include "midi_file.h"
 #include "scale_entry.h"
+#include "tuner_tones.h"
 
 #include <string>
 #include <vector>
@@ -26,18 +27,6 @@ Song melody(const std::vector<int> &pitches);
 
 // One pitch held for `seconds` on the guitar.
 Song sustainedTone(int pitch, double seconds);
-
-// An open string's reference tone and the file the tuner plays it from.
-struct TunerTone {
-    const char *path;
-    int pitch;
-};
-
-// The six open strings from low E to high E.
-inline constexpr TunerTone kTunerTones[] = {
-    {"midi/tuner/e.mid", 40}, {"midi/tuner/a.mid", 45}, {"midi/tuner/d.mid", 50},
-    {"midi/tuner/g.mid", 55}, {"midi/tuner/b.mid", 59}, {"midi/tuner/ehigh.mid", 64},
-};
 
 // A file the program plays, by its path relative to the data folder.
 struct ToneFile {

@@ -41,8 +41,8 @@ void BackdropCanvas::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
     if (!backdrop_.isNull()) {
-        // Part by part: through a clip of many rectangles Qt draws line by line, and spreads a
-        // large picture over threads, which costs more than the drawing itself.
+        // Each damaged rectangle on its own: through a clip of many rectangles Qt draws line by
+        // line, and spreads a large picture over threads, which costs more than the drawing itself.
         for (const QRect &part : event->region())
             painter.drawPixmap(part.topLeft(), backdrop_, part);
     }

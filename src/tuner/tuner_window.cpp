@@ -4,7 +4,7 @@
 #include "player.h"
 #include "resource_picture.h"
 #include "single_window.h"
-#include "tones.h"
+#include "tuner_tones.h"
 
 #include <QPushButton>
 
@@ -28,7 +28,7 @@ constexpr StringButton kStringButtons[] = {
     {"E", {235, 40, 80, 27}},  {"A", {235, 90, 80, 28}},  {"D", {235, 140, 80, 28}},
     {"G", {235, 190, 80, 28}}, {"B", {235, 240, 80, 28}}, {"e", {235, 290, 80, 28}},
 };
-static_assert(std::size(kStringButtons) == std::size(midi::kTunerTones));
+static_assert(std::size(kStringButtons) == std::size(kTunerTones));
 
 } // namespace
 
@@ -44,7 +44,7 @@ TunerWindow::TunerWindow(PlayerLauncher &launcher) : launcher_(launcher)
 
     int number = 1;
     for (const StringButton &string : kStringButtons) {
-        const QString path = QString::fromLatin1(midi::kTunerTones[number - 1].path);
+        const QString path = QString::fromLatin1(kTunerTones[number - 1].path);
         auto *button = new QPushButton(QString::fromLatin1(string.caption), this);
         button->setObjectName(QStringLiteral("PushButton%1").arg(number++));
         button->setGeometry(string.geometry);
