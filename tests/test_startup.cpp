@@ -1,5 +1,5 @@
 // Start and end of the program: the real binary without a display, and one run of what main runs,
-// from the first window through a print, the tuner and Info to File > Quit.
+// from the application object through a print, the tuner and Info to File > Quit.
 #include "info_window.h"
 #include "message_filter.h"
 #include "print_window.h"
@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLoggingCategory>
 #include <QMenuBar>
 #include <QPointer>
 #include <QProcess>
@@ -22,14 +23,35 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
+#include <memory>
+
 using namespace tonvista;
 using namespace tonvista::testing;
+
+namespace {
+
+// A message that reached the handler in place while the application object was being made.
+struct StartupMessage {
+    QtMsgType type;
+    QString category, text;
+};
+QList<StartupMessage> startupMessages;
+
+void recordStartupMessage(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    startupMessages.append({type, QString::fromLatin1(context.category), text});
+}
+
+} // namespace
 
 class TestStartup : public QObject {
     Q_OBJECT
 
 private slots:
     void initTestCase() { installOffscreenMessageFilter(); }
+    void applicationIsNamedAndVersioned();
+    void startupMessagesArePassedOn();
     void noDisplayIsOneLineAndExitCodeOne_data();
     void noDisplayIsOneLineAndExitCodeOne();
     void quitEndsTheRunAndFreesEveryWindow();
@@ -42,6 +64,23 @@ private:
     QTemporaryDir dir_;
     QList<QPointer<QWidget>> windows_;
 };
+
+void TestStartup::applicationIsNamedAndVersioned()
+{
+    QCOMPARE(QApplication::applicationName(), QStringLiteral("Tonvista"));
+    QCOMPARE(QApplication::applicationVersion(), QStringLiteral("1.0.0"));
+}
+
+// Held while the application is made, Qt's messages of a good start reach the handler that was in
+// place before, with their kind and category.
+void TestStartup::startupMessagesArePassedOn()
+{
+    const auto platformChosen = [](const StartupMessage &message) {
+        return message.type == QtDebugMsg && message.category == QLatin1String("qt.qpa.plugin") &&
+               message.text.contains(QLatin1String("offscreen"));
+    };
+    QVERIFY(std::any_of(startupMessages.cbegin(), startupMessages.cend(), platformChosen));
+}
 
 void TestStartup::noDisplayIsOneLineAndExitCodeOne_data()
 {
@@ -104,19 +143,22 @@ void TestStartup::useEveryWindow(Window1 &window)
 
 void TestStartup::quitEndsTheRunAndFreesEveryWindow()
 {
-    nameApplication();
-    QCOMPARE(QApplication::applicationName(), QStringLiteral("Tonvista"));
-    QCOMPARE(QApplication::applicationVersion(), QStringLiteral("1.0.0"));
-
     QVERIFY(dir_.isValid());
     dialogs_.chosenOrientation = QPageLayout::Landscape;
     dialogs_.pdfFile = dir_.filePath("scale.pdf");
     bool quitTriggered = false;
+    QPointer<QObject> doomedBeforeQuit, doomedWithTheWindows;
     QTimer::singleShot(0, this, [&] {
         Window1 *window = findWindow<Window1>();
         if (!window)
             return;
         useEveryWindow(*window);
+        // Objects handed to deleteLater just before the quit, or while the windows go.
+        doomedBeforeQuit = new QObject;
+        doomedBeforeQuit->deleteLater();
+        auto *doomed = new QObject;
+        doomedWithTheWindows = doomed;
+        connect(findWindow<TunerWindow>(), &QObject::destroyed, doomed, &QObject::deleteLater);
         window->menuBar()->findChild<QAction *>("FileQuit")->trigger();
         quitTriggered = true;
     });
@@ -133,6 +175,8 @@ void TestStartup::quitEndsTheRunAndFreesEveryWindow()
     for (const QPointer<QWidget> &window : std::as_const(windows_))
         QVERIFY(window.isNull());
     QVERIFY(QApplication::topLevelWidgets().isEmpty());
+    QVERIFY(doomedBeforeQuit.isNull());
+    QVERIFY(doomedWithTheWindows.isNull());
 
     // Qt's event queue reuses its memory and keeps the addresses of past receivers in its spare
     // room, where LeakSanitizer takes them for live pointers. Empty the queue, fill that room with
@@ -146,5 +190,20 @@ void TestStartup::quitEndsTheRunAndFreesEveryWindow()
     QCoreApplication::sendPostedEvents();
 }
 
-QTEST_MAIN(TestStartup)
+// The application is made as main makes it, so that the name, the version and the start-up
+// messages the tests see are the program's own.
+int main(int argc, char **argv)
+{
+    // Qt logs which platform it starts, a message of every good start.
+    QLoggingCategory::setFilterRules(QStringLiteral("qt.qpa.plugin.debug=true"));
+    qInstallMessageHandler(recordStartupMessage);
+    const std::unique_ptr<QApplication> app = openApplication(argc, argv);
+    qInstallMessageHandler(nullptr);
+    QLoggingCategory::setFilterRules({});
+    app->setAttribute(Qt::AA_Use96Dpi, true);
+    TestStartup test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "test_startup.moc"

@@ -139,7 +139,10 @@ void TestTuner::windowLayout()
     QCOMPARE(close->text(), QStringLiteral("Close"));
     QCOMPARE(close->geometry(), QRect(160, 352, 80, 28));
 
-    // Tab goes E, A, D, G, B, e, Close; Return, Enter and Escape press no button.
+    // Tab goes E, A, D, G, B, e, Close; Return, Enter and Escape press no button. Shortcuts act
+    // only in the active window.
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
     QWidget *focus = button(window, 1);
     for (int number = 2; number <= 7; ++number) {
         do {
@@ -153,8 +156,11 @@ void TestTuner::windowLayout()
         QTest::keyClick(focused, Qt::Key_Return);
         QTest::keyClick(focused, Qt::Key_Enter, Qt::KeypadModifier);
         QTest::keyClick(focused, Qt::Key_Escape);
-        QVERIFY(launcher.starts.isEmpty());
-        QVERIFY(window.isVisible());
+        // A button pressed by its shortcut clicks only when its pressed look has been seen.
+        QTest::qWait(250);
+        const QString keysOn = QStringLiteral("keys pressed on %1").arg(focused->text());
+        QVERIFY2(launcher.starts.isEmpty(), qPrintable(keysOn));
+        QVERIFY2(window.isVisible(), qPrintable(keysOn));
     }
 
     // Reported to screen readers as a window, like the main window.

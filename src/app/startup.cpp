@@ -110,14 +110,9 @@ std::unique_ptr<QApplication> openApplication(int &argc, char **argv)
                                          message.category.constData());
         previous(message.type, context, message.text);
     }
-    nameApplication();
-    return app;
-}
-
-void nameApplication()
-{
     QApplication::setApplicationName(QStringLiteral("Tonvista"));
     QApplication::setApplicationVersion(QStringLiteral(TONVISTA_VERSION));
+    return app;
 }
 
 int runMainWindow(PlayerLauncher &launcher, PrintDialogs &printDialogs)

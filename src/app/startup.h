@@ -13,9 +13,6 @@ class PrintDialogs;
 // one line on standard error, naming the display it tried, and ends the process with exit code 1.
 std::unique_ptr<QApplication> openApplication(int &argc, char **argv);
 
-// Gives the application object the program's name and version.
-void nameApplication();
-
 // Opens the main window and runs the event loop until File > Quit or the last window closes, then
 // frees every window, shown or hidden; returns the loop's exit code. The windows refer to
 // `launcher` and `printDialogs`, which therefore must outlive this call only.
