@@ -15,12 +15,16 @@
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
 
 #include <map>
+
+#include <signal.h>
+#include <sys/resource.h>
 
 using namespace tonvista;
 using tonvista::testing::ScriptedPrintDialogs;
@@ -76,7 +80,12 @@ protected:
     }
 };
 
+// How much a print in the child process may write before the disk is full.
+enum class Room { Unlimited, ThirdOfThePage, AllButTheLastByte };
+
 } // namespace
+
+Q_DECLARE_METATYPE(Room)
 
 class TestPrint : public QObject {
     Q_OBJECT
@@ -96,6 +105,8 @@ private slots:
     void cancelPrintsNothing();
     void wholeNotesLabelOnThePage();
     void unwritableFileIsReported();
+    void fullDiskLeavesNoBrokenFile_data();
+    void fullDiskLeavesNoBrokenFile();
 
 private:
     void select(const QString &key, const QString &folder, const QString &entry);
@@ -103,11 +114,13 @@ private:
     QImage rasterise(const QString &pdf);
     QString pageText(const QString &pdf);
     void verifyPageMarks(const QImage &page, const QString &names);
+    void printInChild(const QString &pdf, qint64 limit, QString &calls);
 
     NoPlayer player_;
     ScriptedPrintDialogs dialogs_;
     Window1 *window_ = nullptr;
     QTemporaryDir dir_;
+    qint64 goodPageSize_ = 0;
 };
 
 void TestPrint::init()
@@ -172,6 +185,33 @@ QString TestPrint::pageText(const QString &pdf)
     process.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
     process.waitForFinished(20000);
     return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// Prints G Phrygian to `pdf` in a child process whose files cannot grow past `limit` bytes (no
+// limit when 0), as on a disk that fills up while the page is written.
+void TestPrint::printInChild(const QString &pdf, qint64 limit, QString &calls)
+{
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    child.setProcessEnvironment(environment);
+    if (limit > 0) {
+        child.setChildProcessModifier([limit] {
+            const rlimit size{rlim_t(limit), rlim_t(limit)};
+            setrlimit(RLIMIT_FSIZE, &size);
+            // A write past the limit then fails with EFBIG, as on a full disk, instead of ending the process.
+            signal(SIGXFSZ, SIG_IGN);
+        });
+    }
+    child.start(QStringLiteral(TONVISTA_PRINT_CHILD), {pdf});
+    if (!child.waitForFinished(60000)) {
+        child.kill();
+        child.waitForFinished();
+        QFAIL("the printing child did not finish");
+    }
+    const QByteArray errors = child.readAllStandardError();
+    QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, errors.constData());
+    calls = QString::fromUtf8(child.readAllStandardOutput()).trimmed();
 }
 
 // Checks every position of the page against the markers: an empty square for a root, a disc for
@@ -435,6 +475,14 @@ void TestPrint::pageShowsTheDiagramInLandscape()
     const QString text = pageText(pdf);
     for (const char *expected : {"G Phrygian", "G-G#-A#-C-D-D#-F-G", "III", "VII", "XII"})
         QVERIFY2(text.contains(QLatin1String(expected)), expected);
+
+    // Lines, shapes and text: not one picture of the page. The list has only its two header lines.
+    QProcess images;
+    images.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf});
+    QVERIFY(images.waitForFinished(20000));
+    QCOMPARE(images.exitCode(), 0);
+    const QString list = QString::fromUtf8(images.readAllStandardOutput());
+    QVERIFY2(list.count(QLatin1Char('\n')) == 2, qPrintable(list));
 }
 
 void TestPrint::secondPageShowsOnlyTheSecondScale()
@@ -511,11 +559,83 @@ void TestPrint::wholeNotesLabelOnThePage()
 
 void TestPrint::unwritableFileIsReported()
 {
-    dialogs_.pdfFile = dir_.filePath(QStringLiteral("no-such-folder/page.pdf"));
-    QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
+    const QString folder = dir_.filePath(QStringLiteral("no-such-folder"));
+    dialogs_.pdfFile = folder + QStringLiteral("/page.pdf");
     viewThenPrint(QStringLiteral("B"), QStringLiteral("Major Scale Modes"), QStringLiteral("Lydian"));
     QCOMPARE(dialogs_.calls, (QStringList{"warn", "pageSetup", "printer", "failed"}));
-    QVERIFY(!QFileInfo::exists(dialogs_.pdfFile));
+    QVERIFY(!QFileInfo::exists(folder));
+}
+
+void TestPrint::fullDiskLeavesNoBrokenFile_data()
+{
+    QTest::addColumn<bool>("existing"); // a file of the same name was there before
+    QTest::addColumn<Room>("room");
+    QTest::newRow("new file, room for a third") << false << Room::ThirdOfThePage;
+    // Only the last write comes out short: what a file closed without checking lets through.
+    QTest::newRow("new file, room for all but the last byte") << false << Room::AllButTheLastByte;
+    QTest::newRow("old file, room for a third") << true << Room::ThirdOfThePage;
+    QTest::newRow("old file, room for all but the last byte") << true << Room::AllButTheLastByte;
+    QTest::newRow("old file, room enough") << true << Room::Unlimited;
+}
+
+// The page is saved whole or not at all, and a failure is said once.
+void TestPrint::fullDiskLeavesNoBrokenFile()
+{
+    QFETCH(bool, existing);
+    QFETCH(Room, room);
+    const QStringList printed{"warn", "pageSetup", "printer"};
+
+    if (goodPageSize_ == 0) {
+        QTemporaryDir measure;
+        const QString pdf = measure.filePath(QStringLiteral("scale.pdf"));
+        QString calls;
+        printInChild(pdf, 0, calls);
+        QCOMPARE(calls, printed.join(' '));
+        goodPageSize_ = QFileInfo(pdf).size();
+        QVERIFY(goodPageSize_ > 1000);
+    }
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString pdf = folder.filePath(QStringLiteral("scale.pdf"));
+    QByteArray old;
+    if (existing) {
+        for (int i = 0; i < 400; ++i)
+            old += "old page " + QByteArray::number(i) + '\n';
+        QFile file(pdf);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(old), old.size());
+    }
+
+    const qint64 limit = room == Room::Unlimited        ? 0
+                         : room == Room::ThirdOfThePage ? goodPageSize_ / 3
+                                                        : goodPageSize_ - 1;
+    QString calls;
+    printInChild(pdf, limit, calls);
+    if (QTest::currentTestFailed())
+        return;
+
+    const QStringList left = QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+    if (room != Room::Unlimited) {
+        QCOMPARE(calls, (printed + QStringList{"failed"}).join(' '));
+        QCOMPARE(left, existing ? QStringList{"scale.pdf"} : QStringList{});
+        if (existing) {
+            QFile file(pdf);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QVERIFY2(file.readAll() == old, "the old file changed");
+        }
+    } else {
+        QCOMPARE(calls, printed.join(' '));
+        QCOMPARE(left, QStringList{"scale.pdf"});
+        QCOMPARE(QFileInfo(pdf).size(), goodPageSize_);
+        QProcess info;
+        info.start(QStringLiteral("pdfinfo"), {pdf});
+        QVERIFY(info.waitForFinished(20000));
+        QCOMPARE(info.exitCode(), 0);
+        const QString text = QString::fromUtf8(info.readAllStandardOutput());
+        const QRegularExpression onePage("^Pages: +1$", QRegularExpression::MultilineOption);
+        QVERIFY2(text.contains(onePage), qPrintable(text));
+    }
 }
 
 QTEST_MAIN(TestPrint)

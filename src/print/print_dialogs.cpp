@@ -3,15 +3,18 @@
 #include "print_window.h"
 #include "single_window.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPageLayout>
 #include <QPageSetupDialog>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace tonvista {
@@ -49,6 +52,49 @@ void QtPrintDialogs::printFailed()
     QMessageBox::warning(nullptr, QStringLiteral("Tonvista"), QStringLiteral("The scale could not be printed."));
 }
 
+namespace {
+
+// One window pixel is one point, from the printable area's top-left corner. Without antialiasing
+// Qt draws one-pixel pens as hairlines of the printer's finest dot.
+void paintPrintWindow(QPainter &painter, const QPaintDevice &page)
+{
+    painter.scale(page.logicalDpiX() / 72.0, page.logicalDpiY() / 72.0);
+    painter.setRenderHint(QPainter::Antialiasing);
+    openWindow<PrintWindow>()->paintContent(painter);
+}
+
+// Qt's PDF output keeps quiet when the disk fills: every call succeeds and a cut-off file is left,
+// over the user's old one if there was one. So the page is made in memory and saved whole or not
+// at all.
+bool printToPdfFile(const QPrinter &printer)
+{
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&pdf);
+        writer.setResolution(printer.resolution());
+        writer.setPageLayout(printer.pageLayout());
+        writer.setTitle(printer.docName());
+        if (!printer.creator().isEmpty())
+            writer.setCreator(printer.creator());
+        QPainter painter;
+        if (!painter.begin(&writer))
+            return false;
+        paintPrintWindow(painter, writer);
+        if (!painter.end())
+            return false;
+    }
+    QSaveFile file(printer.outputFileName());
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    // commit() alone would put a file cut short by the last write or the flush in place.
+    if (file.write(pdf.data()) != pdf.size() || !file.flush())
+        file.cancelWriting();
+    return file.commit();
+}
+
+} // namespace
+
 void printPrintWindow(PrintDialogs &dialogs)
 {
     dialogs.warnLandscape();
@@ -63,16 +109,17 @@ void printPrintWindow(PrintDialogs &dialogs)
     if (!dialogs.printerDialog(printer))
         return;
 
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+        if (!printToPdfFile(printer))
+            dialogs.printFailed();
+        return;
+    }
     QPainter painter;
     if (!painter.begin(&printer)) {
         dialogs.printFailed();
         return;
     }
-    // One window pixel is one point, from the printable area's top-left corner. Without
-    // antialiasing Qt draws one-pixel pens as hairlines of the printer's finest dot.
-    painter.scale(printer.logicalDpiX() / 72.0, printer.logicalDpiY() / 72.0);
-    painter.setRenderHint(QPainter::Antialiasing);
-    openWindow<PrintWindow>()->paintContent(painter);
+    paintPrintWindow(painter, printer);
     painter.end();
 }
 
