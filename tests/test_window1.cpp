@@ -25,11 +25,36 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <functional>
 
 using namespace tonvista;
 using namespace tonvista::testing;
 
+namespace {
+
+// The dot colours as the user sees them, written out rather than taken from the drawing code.
+const QColor kRootRed(255, 0, 0);
+const QColor kScaleNoteGreen(0, 153, 0);
+
+QColor colourAt(const QImage &image, QPoint place)
+{
+    return QColor(image.pixel(place)); // alpha dropped: the screen is opaque
+}
+
+// What the screen shows of `widget` once Qt has painted what it was asked to; QWidget::grab()
+// would repaint the widget itself and so hide a missing update.
+QImage screenImage(QWidget *widget)
+{
+    QWidget *window = widget->window();
+    QCoreApplication::sendPostedEvents(window, QEvent::UpdateRequest);
+    const QPoint topLeft = widget->mapTo(window, QPoint());
+    return window->screen()
+        ->grabWindow(window->winId(), topLeft.x(), topLeft.y(), widget->width(), widget->height())
+        .toImage();
+}
+
+} // namespace
 
 class TestWindow1 : public QObject {
     Q_OBJECT
@@ -51,6 +76,8 @@ private slots:
     void viewShowsLabelsAndPlay();
     void dotsMatchTheRowAtEveryPosition_data();
     void dotsMatchTheRowAtEveryPosition();
+    void cMajorDotsStandAtTheirPlaces_data();
+    void cMajorDotsStandAtTheirPlaces();
     void anotherKeyLeavesNoDotOfTheFirst();
     void dotsSurviveARepaint();
     void nothingButThePatternChangesWithoutAKey();
@@ -111,15 +138,9 @@ void TestWindow1::selectEntry(const QString &folder, const QString &entry)
     QVERIFY2(testing::selectEntry(*window_, folder, entry), qPrintable(folder + " " + entry));
 }
 
-// The fretboard as the screen shows it once Qt has painted what it was asked to; QWidget::grab()
-// would repaint the canvas itself and so hide a missing update.
 QImage TestWindow1::fretboardImage() const
 {
-    QCoreApplication::sendPostedEvents(window_, QEvent::UpdateRequest);
-    const QRect canvas(window_->Canvas1()->mapTo(window_, QPoint()), window_->Canvas1()->size());
-    return window_->screen()
-        ->grabWindow(window_->winId(), canvas.x(), canvas.y(), canvas.width(), canvas.height())
-        .toImage();
+    return screenImage(window_->Canvas1());
 }
 
 void TestWindow1::startsEmpty()
@@ -242,11 +263,21 @@ void TestWindow1::viewKeysOpenOnlyFolders_data()
 
 void TestWindow1::viewKeysOpenOnlyFolders()
 {
-    // An endless expansion cannot fail a test by itself: CTest's timeout on this program ends it.
     QFETCH(int, key);
     QFETCH(Qt::KeyboardModifiers, modifiers);
     QFETCH(QString, current);
     QTreeWidget *tree = window_->ListBox2();
+    // `*` expands every row an expansion adds, inside one key press (entries included, though they
+    // stay closed): an entry that grew rows would never return. Connected after the window's own
+    // handler, this takes such rows away again so the press ends and the row fails by name.
+    QStringList grown;
+    QObject guard;
+    connect(tree, &QTreeWidget::itemExpanded, &guard, [&grown](QTreeWidgetItem *item) {
+        if (!item->parent() || item->childCount() == 0)
+            return;
+        grown << item->text(0);
+        qDeleteAll(item->takeChildren());
+    });
     QTreeWidgetItem *folder = folderItem(QStringLiteral("Major Scale Modes"));
     QVERIFY(folder);
     QTreeWidgetItem *row = folder;
@@ -259,6 +290,7 @@ void TestWindow1::viewKeysOpenOnlyFolders()
 
     for (int press = 0; press < 2; ++press) {
         QTest::keyClick(tree, Qt::Key(key), modifiers);
+        QVERIFY2(grown.isEmpty(), qPrintable(QStringLiteral("rows grew under ") + grown.join(QStringLiteral(", "))));
         QCOMPARE(tree->topLevelItemCount(), 10);
         for (int f = 0; f < tree->topLevelItemCount(); ++f) {
             QTreeWidgetItem *shown = tree->topLevelItem(f);
@@ -313,22 +345,28 @@ void TestWindow1::mouseChoicesDisablePlayAndPrint_data()
 {
     QTest::addColumn<QString>("list");
     QTest::addColumn<QString>("action");
+    QTest::addColumn<bool>("viewedRow"); // the action ends on the row already viewed, not the next one
     QTest::addColumn<bool>("enabledAfter");
     for (const char *list : {"key list", "catalogue list"}) {
-        QTest::addRow("left click in %s", list) << list << "left click" << false;
-        QTest::addRow("right click in %s", list) << list << "right click" << false;
-        QTest::addRow("press-drag in %s", list) << list << "press-drag" << false;
+        QTest::addRow("left click in %s", list) << list << "left click" << false << false;
+        QTest::addRow("right click in %s", list) << list << "right click" << false << false;
+        // The selection stays as it was, yet the user chose again.
+        QTest::addRow("left click on viewed row in %s", list) << list << "left click" << true << false;
+        QTest::addRow("right click on viewed row in %s", list) << list << "right click" << true << false;
+        QTest::addRow("press-drag in %s", list) << list << "press-drag" << false << false;
         // The keyboard moves the selection without a click: what was viewed stays playable.
-        QTest::addRow("Down arrow in %s", list) << list << "Down arrow" << true;
+        QTest::addRow("Down arrow in %s", list) << list << "Down arrow" << false << true;
     }
     // Below the closed folders the list is empty: a drag from there onto a row chooses it too.
-    QTest::addRow("drag from empty space in catalogue list") << "catalogue list" << "drag from empty space" << false;
+    QTest::addRow("drag from empty space in catalogue list")
+        << "catalogue list" << "drag from empty space" << false << false;
 }
 
 void TestWindow1::mouseChoicesDisablePlayAndPrint()
 {
     QFETCH(QString, list);
     QFETCH(QString, action);
+    QFETCH(bool, viewedRow);
     QFETCH(bool, enabledAfter);
     selectKey(QStringLiteral("D"));
     selectEntry(QStringLiteral("Major Scale Modes"), QStringLiteral("Dorian"));
@@ -356,6 +394,10 @@ void TestWindow1::mouseChoicesDisablePlayAndPrint()
             to = tree->visualItemRect(folderItem(target)).center();
             QVERIFY(!tree->indexAt(from).isValid());
         }
+    }
+    if (viewedRow) {
+        to = from;
+        target = list == "key list" ? QStringLiteral("D") : QStringLiteral("Dorian");
     }
     QWidget *viewport = view->viewport();
     if (action == "left click") {
@@ -460,14 +502,13 @@ void TestWindow1::dotsMatchTheRowAtEveryPosition()
         for (int fret = 0; fret < fretboard::kFrets; ++fret) {
             const QPoint centre = fretboard::dotBox({string, fret}).center();
             const int pitch = transpose(fretboard::kOpenPitch[string], fret);
-            const QRgb colour = shown.pixel(centre) & 0xFFFFFF;
+            const QColor colour = colourAt(shown, centre);
             const auto it = expected.find(pitch);
             const QString where = QStringLiteral("string %1 fret %2").arg(string).arg(fret);
             if (it == expected.end())
-                QVERIFY2(colour == (backdrop.pixel(centre) & 0xFFFFFF), qPrintable(where));
+                QVERIFY2(colour == colourAt(backdrop, centre), qPrintable(where));
             else
-                QVERIFY2(colour == (it->second ? fretboard::kRootColour : fretboard::kScaleNoteColour),
-                         qPrintable(where));
+                QVERIFY2(colour == (it->second ? kRootRed : kScaleNoteGreen), qPrintable(where));
             ++checked;
         }
     }
@@ -475,6 +516,67 @@ void TestWindow1::dotsMatchTheRowAtEveryPosition()
     QCOMPARE(window_->ScaleField()->text().toStdString(), row->scaleLabel);
     QCOMPARE(window_->NotesField()->text().toStdString(), row->notesLabel.value_or(""));
     QCOMPARE(window_->Patternfield()->text().toStdString(), scale->pattern);
+}
+
+void TestWindow1::cMajorDotsStandAtTheirPlaces_data()
+{
+    QTest::addColumn<QPoint>("centre"); // on the fretboard canvas
+    QTest::addColumn<QString>("shows"); // "root", "note" or "none"
+
+    // C Ionian (Major) in C, string by string from the top, centres worked out by hand from the
+    // fretboard picture's fret columns and string rows.
+    const struct {
+        const char *string;
+        int fret;
+        QPoint centre;
+        const char *shows;
+    } places[] = {
+        {"high E", 0, {10, 10}, "note"},   {"high E", 1, {62, 10}, "note"},   {"high E", 2, {167, 10}, "none"},
+        {"high E", 3, {265, 10}, "note"},  {"high E", 8, {697, 10}, "root"},  {"high E", 12, {980, 10}, "note"},
+        {"B", 0, {10, 36}, "note"},        {"B", 1, {62, 36}, "root"},        {"B", 2, {167, 36}, "none"},
+        {"B", 3, {265, 36}, "note"},       {"B", 12, {980, 36}, "note"},      {"G", 0, {10, 61}, "note"},
+        {"G", 1, {62, 61}, "none"},        {"G", 2, {167, 61}, "note"},       {"G", 3, {265, 61}, "none"},
+        {"G", 5, {452, 61}, "root"},       {"G", 12, {980, 61}, "note"},      {"D", 0, {10, 86}, "note"},
+        {"D", 1, {62, 86}, "none"},        {"D", 2, {167, 86}, "note"},       {"D", 3, {265, 86}, "note"},
+        {"D", 10, {842, 86}, "root"},      {"D", 12, {980, 86}, "note"},      {"A", 0, {10, 110}, "note"},
+        {"A", 1, {62, 110}, "none"},       {"A", 2, {167, 110}, "note"},      {"A", 3, {265, 110}, "root"},
+        {"A", 12, {980, 110}, "note"},     {"low E", 0, {10, 137}, "note"},   {"low E", 1, {62, 137}, "note"},
+        {"low E", 2, {167, 137}, "none"},  {"low E", 3, {265, 137}, "note"},  {"low E", 8, {697, 137}, "root"},
+        {"low E", 12, {980, 137}, "note"},
+    };
+    for (const auto &place : places)
+        QTest::addRow("%s string fret %d", place.string, place.fret)
+            << place.centre << QString::fromLatin1(place.shows);
+}
+
+void TestWindow1::cMajorDotsStandAtTheirPlaces()
+{
+    QFETCH(QPoint, centre);
+    QFETCH(QString, shows);
+    selectKey(QStringLiteral("C"));
+    selectEntry(QStringLiteral("Major Scale Modes"), QStringLiteral("Ionian (Major)"));
+    QTest::mouseClick(window_->ViewScaleBtn(), Qt::LeftButton);
+    QCOMPARE(window_->ScaleField()->text(), QStringLiteral("C Ionian (Major)"));
+
+    const QImage shown = fretboardImage();
+    const QImage bare = window_->Canvas1()->backdrop().toImage();
+    // A dot fills a 20 px circle: its centre and 6 px either way are its colour, while the corners
+    // of its box lie outside the circle and show the bare picture.
+    const QPoint inside[] = {{0, 0}, {-6, 0}, {6, 0}, {0, -6}, {0, 6}};
+    const QPoint corners[] = {{-9, -9}, {8, -9}, {-9, 8}, {8, 8}};
+    if (shows == "none") {
+        for (const QPoint &offset : inside) {
+            const QColor seen = colourAt(shown, centre + offset);
+            QCOMPARE(seen, colourAt(bare, centre + offset));
+            QVERIFY(seen != kRootRed && seen != kScaleNoteGreen);
+        }
+        return;
+    }
+    const QColor dot = shows == "root" ? kRootRed : kScaleNoteGreen;
+    for (const QPoint &offset : inside)
+        QCOMPARE(colourAt(shown, centre + offset), dot);
+    for (const QPoint &offset : corners)
+        QCOMPARE(colourAt(shown, centre + offset), colourAt(bare, centre + offset));
 }
 
 void TestWindow1::anotherKeyLeavesNoDotOfTheFirst()
@@ -510,9 +612,9 @@ void TestWindow1::dotsSurviveARepaint()
     window_->Canvas1()->repaint();
     const QImage shown = fretboardImage();
     for (const auto &position : fretboard::positionsOf(E))
-        QCOMPARE(shown.pixel(fretboard::dotBox(position).center()) & 0xFFFFFF, fretboard::kRootColour);
+        QCOMPARE(colourAt(shown, fretboard::dotBox(position).center()), kRootRed);
     for (const auto &position : fretboard::positionsOf(F))
-        QCOMPARE(shown.pixel(fretboard::dotBox(position).center()) & 0xFFFFFF, fretboard::kScaleNoteColour);
+        QCOMPARE(colourAt(shown, fretboard::dotBox(position).center()), kScaleNoteGreen);
 }
 
 void TestWindow1::nothingButThePatternChangesWithoutAKey()
@@ -650,17 +752,21 @@ void TestWindow1::menusBringTheirWindowForward()
     QPointer<QWidget> opened = item == "HelpInfo" ? static_cast<QWidget *>(findWindow<InfoWindow>())
                                                   : static_cast<QWidget *>(findWindow<TunerWindow>());
     QVERIFY(opened);
-    QVERIFY(QTest::qWaitForWindowActive(opened));
+    // Activation is immediate here. Short waits, and no QTRY_ (which waits three times its timeout
+    // before it fails), let a failing row end long before the program's time limit.
+    constexpr int wait = 1000;
+    QVERIFY(QTest::qWaitForWindowActive(opened, wait));
 
     if (minimised) {
         opened->showMinimized();
-        QTRY_VERIFY(opened->isMinimized());
+        QVERIFY(QTest::qWaitFor([&opened] { return opened->isMinimized(); }, wait));
     }
     window_->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window_));
+    QVERIFY(QTest::qWaitForWindowActive(window_, wait));
 
     action->trigger();
-    QTRY_COMPARE(QApplication::activeWindow(), opened.data());
+    QVERIFY2(QTest::qWaitFor([&opened] { return QApplication::activeWindow() == opened; }, wait),
+             "the window did not become the active one");
     QVERIFY(!opened->isMinimized());
     QVERIFY(opened->isVisible());
     delete opened;
@@ -699,12 +805,39 @@ void TestWindow1::fretNumeralsStayBlackUnderADarkPalette()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 
+    const QImage bare = window.Canvas1()->backdrop().toImage();
     for (const char *numeral : {"Label1", "Label2", "Label9", "Label10", "Label11"}) {
         auto *label = window.Canvas1()->findChild<QLabel *>(QString::fromLatin1(numeral));
         QVERIFY2(label, numeral);
         QCOMPARE(label->palette().color(label->foregroundRole()), QColor(Qt::black));
-        const QImage shown = label->grab().toImage();
-        QVERIFY2(darkestGrey(shown, shown.rect()) < 40, numeral); // drawn in black on the fretboard
+        // Read where the user sees it, over the fretboard: its ink is what differs from the bare
+        // picture, the picture shows around it, and black ink, blended into the picture at its
+        // edges, is nowhere lighter than it.
+        const QImage shown = screenImage(label);
+        int ink = 0;
+        int darkest = 255;
+        int lighter = 0;
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int x = 0; x < shown.width(); ++x) {
+                const QColor seen = colourAt(shown, {x, y});
+                const QColor under = colourAt(bare, label->geometry().topLeft() + QPoint(x, y));
+                if (seen == under)
+                    continue;
+                ++ink;
+                darkest = std::min(darkest, qGray(seen.rgb()));
+                lighter += qGray(seen.rgb()) > qGray(under.rgb());
+            }
+        }
+        const int area = shown.width() * shown.height();
+        const QString read = QStringLiteral("%1: %2 of %3 pixels inked, darkest grey %4, %5 lighter than the picture")
+                                 .arg(QString::fromLatin1(numeral))
+                                 .arg(ink)
+                                 .arg(area)
+                                 .arg(darkest)
+                                 .arg(lighter);
+        QVERIFY2(ink >= 30 && ink < area / 2, qPrintable(read));
+        QVERIFY2(darkest < 40, qPrintable(read));
+        QVERIFY2(lighter == 0, qPrintable(read));
     }
     // Captions on the window's own background follow the desktop's colours.
     auto *caption = window.findChild<QLabel *>(QStringLiteral("Label14"));
