@@ -1,11 +1,11 @@
 // The layer over Qt: pictures read once, one window per class, a canvas whose marks stay.
 #include "backdrop_canvas.h"
 #include "resource_picture.h"
+#include "screen_image.h"
 #include "single_window.h"
 
 #include <QPainter>
 #include <QResource>
-#include <QScreen>
 #include <QTest>
 
 using namespace tonvista;
@@ -25,14 +25,6 @@ QPixmap patternedBackdrop(QSize size)
             image.setPixel(x, y, qRgb(x * 5, y * 7, (x + y) * 3));
     }
     return QPixmap::fromImage(image);
-}
-
-// What the window shows once Qt has painted what it was asked to: read back from the screen, so a
-// missing update shows, where QWidget::grab() would repaint the widget itself.
-QImage onScreen(QWidget &window)
-{
-    QCoreApplication::sendPostedEvents(&window, QEvent::UpdateRequest);
-    return window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 } // namespace
@@ -153,7 +145,7 @@ void TestPlatform::canvasShowsTheMarksStampedSinceTheLastErase()
     canvas.resize(backdrop.size());
     canvas.show();
     QVERIFY(QTest::qWaitForWindowExposed(&canvas));
-    onScreen(canvas);
+    testing::screenImage(&canvas);
 
     // A red square, then a green disc on one of its places: the disc covers the square where it
     // is opaque, the square shows around it.
@@ -179,16 +171,16 @@ void TestPlatform::canvasShowsTheMarksStampedSinceTheLastErase()
         for (QPoint place : discs)
             painter.drawImage(place, disc);
     }
-    QCOMPARE(onScreen(canvas), expected);
+    QCOMPARE(testing::screenImage(&canvas), expected);
 
     if (erased) {
         canvas.erase();
         expected = backdrop.toImage().convertToFormat(QImage::Format_RGB32);
     }
-    onScreen(canvas);
+    testing::screenImage(&canvas);
     if (repainted.isValid())
         canvas.repaint(repainted);
-    QCOMPARE(onScreen(canvas), expected);
+    QCOMPARE(testing::screenImage(&canvas), expected);
 }
 
 QTEST_MAIN(TestPlatform)

@@ -7,6 +7,7 @@
 #include "message_filter.h"
 #include "player.h"
 #include "recording_launcher.h"
+#include "screen_image.h"
 #include "scripted_print_dialogs.h"
 #include "single_window.h"
 #include "tuner_window.h"
@@ -40,18 +41,6 @@ const QColor kScaleNoteGreen(0, 153, 0);
 QColor colourAt(const QImage &image, QPoint place)
 {
     return QColor(image.pixel(place)); // alpha dropped: the screen is opaque
-}
-
-// What the screen shows of `widget` once Qt has painted what it was asked to; QWidget::grab()
-// would repaint the widget itself and so hide a missing update.
-QImage screenImage(QWidget *widget)
-{
-    QWidget *window = widget->window();
-    QCoreApplication::sendPostedEvents(window, QEvent::UpdateRequest);
-    const QPoint topLeft = widget->mapTo(window, QPoint());
-    return window->screen()
-        ->grabWindow(window->winId(), topLeft.x(), topLeft.y(), widget->width(), widget->height())
-        .toImage();
 }
 
 } // namespace
